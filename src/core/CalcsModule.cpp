@@ -1,0 +1,442 @@
+#include "CalcsModule.h"
+
+#include "Money.h"
+#include "PermutationDice.h"
+#include "QtPacingClock.h"
+#include "TableGeometry.h"
+#include "UniformSource.h"
+#include "ZoneTable.h"
+
+#include <QStringList>
+
+namespace {
+
+const QChar CR(13);
+
+// The table's own dice own their entropy source.
+class TableDice : public DiceThrower {
+public:
+    std::pair<int32_t, int32_t> Throw() override { return mDice.Throw(); }
+
+private:
+    EntropySource mSource;
+    PermutationDice mDice{mSource};
+};
+
+QString Num(int32_t n) { return QString::number(n); }
+
+// One warning check of the status line: the stake on a zone must be a multiple of a divisor.
+struct OddsCheck {
+    int32_t Zone;
+    int32_t Divisor;
+    const char* Text;
+};
+
+const char* const LineOdds59 = "5 and 9 Pass Line Odds pay 3 to 2. Make Odds an Even number. Now $";
+const char* const LineOdds68 =
+    "6 and 8 Pass Line Odds pay 6 to 5. Make Odds a multiple of 5. Now $";
+const char* const DontOdds410 =
+    "4 and 10 Dont Pass Odds pay 1 to 2. Make Odds an Even number. Now $";
+const char* const DontOdds59 = "5 and 9 Dont Pass Odds pay 2 to 3. Make Odds a multiple of 3. Now $";
+const char* const DontOdds68 = "6 and 8 Dont Pass Odds pay 5 to 6. Make Odds a multiple of 6. Now $";
+const char* const ComeOdds59 = "Come Odds on 5 and 9 pay 3 to 2. Make Odds an Even number. Now $";
+const char* const ComeOdds68 = "Come Odds on 6 and 8 pay 6 to 5. Make Odds a multiple of 5. Now $";
+const char* const DcOdds410 = "Dont Come Odds on 4/10 pay 1 to 2. Make Odds an Even number. Now $";
+const char* const DcOdds59 = "Dont Come Odds on 5/9 pay 2 to 3. Make Odds a multiple of 3. Now $";
+const char* const DcOdds68 = "Dont Come Odds on 6/8 pay 5 to 6. Make Odds a multiple of 6. Now $";
+const char* const Lay410 = "Lay Bets on 4 and 10 pay 1 to 2. Make an Even number. Now $";
+const char* const Lay59 = "Lay Bets on 5 and 9 pay 2 to 3. Make a multiple of 3. Now $";
+const char* const Lay68 = "Lay Bets on 6 and 8 pay 5 to 6. Make a multiple of 6. Now $";
+
+// Checks that apply whatever the point, in the order they run (a later failure wins).
+const OddsCheck StandingChecks[] = {
+    {28, 2, ComeOdds59},
+    {29, 5, ComeOdds68},
+    {30, 5, ComeOdds68},
+    {31, 2, ComeOdds59},
+    {33, 2, DcOdds410},
+    {34, 3, DcOdds59},
+    {35, 6, DcOdds68},
+    {36, 6, DcOdds68},
+    {37, 3, DcOdds59},
+    {38, 2, DcOdds410},
+    {5, 5, "Place 4 pays 9 to 5. Make bet a multiple of 5. Now $"},
+    {6, 5, "Place 5 pays 7 to 5. Make bet a multiple of 5. Now $"},
+    {7, 6, "Place 6 pays 7 to 6. Make bet a multiple of 6. Now $"},
+    {8, 6, "Place 8 pays 7 to 6. Make bet a multiple of 6. Now $"},
+    {9, 5, "Place 9 pays 7 to 5. Make bet a multiple of 5. Now $"},
+    {10, 5, "Place 10 pays 9 to 5. Make bet a multiple of 5. Now $"},
+    {54, 2, Lay410},
+    {55, 3, Lay59},
+    {56, 6, Lay68},
+    {57, 6, Lay68},
+    {58, 3, Lay59},
+    {59, 2, Lay410},
+};
+
+// Pacing: a tick is 600 microseconds; the flash runs at speed 5 whatever the option says.
+constexpr double MicrosecondsPerTick = 600.0;
+constexpr int32_t FlashSpeed = 5;
+constexpr int32_t FlashFrameUnits = 12;
+
+} // namespace
+
+CalcsModule::CalcsModule()
+    : mNullScreen(std::make_unique<NullScreen>()), mRealClock(std::make_unique<QtPacingClock>()),
+      mTableDice(std::make_unique<TableDice>()) {
+    mScreen = mNullScreen.get();
+    mClock = mRealClock.get();
+    mDice = mTableDice.get();
+}
+
+CalcsModule::~CalcsModule() = default;
+
+CalcsModule& CalcsModule::Shared() {
+    static CalcsModule instance;
+    return instance;
+}
+
+void CalcsModule::ResetToStart() { static_cast<GameState&>(*this) = GameState{}; }
+
+void CalcsModule::AttachScreen(GameScreen* screen) {
+    mScreen = screen ? screen : mNullScreen.get();
+}
+
+void CalcsModule::AttachClock(PacingClock* clock) { mClock = clock ? clock : mRealClock.get(); }
+
+void CalcsModule::AttachDice(DiceThrower* dice) { mDice = dice ? dice : mTableDice.get(); }
+
+void CalcsModule::AppendLog(const QString& message) {
+    Log.Prepend(message);
+    mScreen->LogPrepended(message);
+}
+
+// ---------------------------------------------------------------- zones
+
+void CalcsModule::LoadZones() {
+    for (int32_t i = ZoneTable::FirstZone; i <= ZoneTable::LastZone; ++i) {
+        const auto& spec = ZoneTable::Zones[i];
+        ZoneObj zone;
+        zone.Desc = QString::fromUtf8(spec.Desc.data(), static_cast<qsizetype>(spec.Desc.size()));
+        zone.SpotX = spec.SpotX;
+        zone.SpotY = spec.SpotY;
+        Zones[i] = std::move(zone);
+    }
+}
+
+int32_t CalcsModule::GetZone(int32_t x, int32_t y) { return ZoneTable::ZoneAt(x, y); }
+
+bool CalcsModule::IsZone(int32_t zone) const {
+    return zone >= ZoneTable::FirstZone && zone <= ZoneTable::LastZone && Zones[zone].has_value();
+}
+
+int32_t CalcsModule::GetZoneDollars(int32_t zone) {
+    // An index without a record reads as an empty zone rather than a missing one.
+    ZoneDollars = IsZone(zone) ? Zones[zone]->Value : 0;
+    return ZoneDollars;
+}
+
+QImage CalcsModule::EmptyZone(int32_t zone) {
+    ZoneObj& z = Zone(zone);
+    QImage chip = z.LastChip;
+    z.LastChip = QImage();
+    z.Value = 0;
+    return chip;
+}
+
+// ---------------------------------------------------------------- overlay slots
+
+void CalcsModule::AddOverlaySlots() {
+    Images.push_back({QImage(), 206, 208, false});
+    Images.push_back({PuckOff, 828, 78, true});
+    for (int32_t x : {242, 332, 422, 512, 602, 692})
+        Images.push_back({PuckOn, x, 84, false});
+}
+
+int32_t CalcsModule::PuckSlotFor(int32_t point) {
+    for (std::size_t i = 0; i < ZoneTable::Numbers.size(); ++i) {
+        if (ZoneTable::Numbers[i] == point)
+            return static_cast<int32_t>(i) + 2;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- dice and come-out
+
+void CalcsModule::GetRandNums() {
+    const auto [die1, die2] = mDice->Throw();
+    Die1Val = die1;
+    Die2Val = die2;
+    RollVal = Die1Val + Die2Val;
+    AppendLog("Shooter Rolled a " + Num(RollVal));
+}
+
+QString CalcsModule::ComeOutText() {
+    return QStringLiteral("Coming Out.") + CR +
+           QStringLiteral("Rolling to establish Point. 7,11 Wins. 2,3,12 Loses.");
+}
+
+void CalcsModule::ComingOut() {
+    PointEstablished = false;
+    Point = 0;
+    mScreen->SetStatusText(ComeOutText());
+    if (Images.size() >= 8) {
+        Images[1].Active = true;
+        for (std::size_t slot = 2; slot <= 7; ++slot)
+            Images[slot].Active = false;
+    }
+    ShowStats();
+    ComeOddsPlacardOnOff();
+}
+
+// ---------------------------------------------------------------- pacing and winners
+
+void CalcsModule::WaitFor(int32_t units) {
+    const int64_t d = 2 * (10 - int64_t{RollSpeed});
+    // The start tick is kept in 64 bits: 32 would overflow after about two weeks of clock time.
+    const int64_t t0 = static_cast<int64_t>(mClock->NowMicroseconds() / MicrosecondsPerTick);
+    const double k = static_cast<double>(int64_t{units} * 2 * d);
+    for (;;) {
+        const double now = mClock->NowMicroseconds() / MicrosecondsPerTick;
+        if (!(now - k < static_cast<double>(t0)))
+            return;
+        mClock->Yield();
+    }
+}
+
+void CalcsModule::AddToWinList(int32_t zone) {
+    if (WinList.isEmpty())
+        WinList = Num(zone);
+    else
+        WinList += "," + Num(zone);
+}
+
+void CalcsModule::PlaySound(const Sound& sound) {
+    if (AudioOn && sound)
+        mScreen->PlaySound(*sound);
+}
+
+void CalcsModule::ShowWinner(const QString& list) {
+    const int32_t savedSpeed = RollSpeed;
+    RollSpeed = FlashSpeed;
+    for (const QString& item : list.split(',')) {
+        const int32_t zone = LeadingNumber(item);
+        if (!IsZone(zone))
+            continue;
+        const int32_t x = Zone(zone).SpotX - ZoneTable::ChipHalf;
+        const int32_t y = Zone(zone).SpotY - ZoneTable::ChipHalf;
+        PlaySound(Snd_Cash);
+        for (int step = 2; step <= 11; ++step) {
+            mScreen->ShowWinnerFrame(Gold1, x, y, step % 2 == 0);
+            WaitFor(FlashFrameUnits);
+            mScreen->ClearWinnerFrame(x, y);
+            mScreen->UpdateNow();
+        }
+    }
+    RollSpeed = savedSpeed;
+}
+
+int32_t CalcsModule::LeadingNumber(const QString& text) {
+    int64_t value = 0;
+    bool negative = false;
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    for (; i < text.size() && text[i].isDigit(); ++i) {
+        value = value * 10 + text[i].digitValue();
+        if (value > int64_t{1} << 40)
+            break; // far out of range already; saturation below keeps it there
+    }
+    return Money::Saturate(negative ? -value : value);
+}
+
+// ---------------------------------------------------------------- statistics
+
+StatsFigures CalcsModule::ComputeStats() {
+    int64_t onTable = 0;
+    for (int32_t i = ZoneTable::FirstZone; i <= ZoneTable::LastZone; ++i) {
+        if (Zones[i])
+            onTable += Zones[i]->Value;
+    }
+    OnTable = Money::Saturate(onTable);
+    Rail = Money::Saturate(int64_t{BankRoll} + Winnings - Losses - OnTable);
+    UpDown = Money::Saturate(int64_t{Winnings} - Losses);
+
+    StatsFigures f;
+    f.PointsMade = PointsMade;
+    f.SevensOut = SevensOut;
+    f.OnTable = OnTable;
+    f.Rail = Rail;
+    f.UpDown = UpDown;
+    f.PointsMadeText = Num(PointsMade);
+    f.SevensOutText = Num(SevensOut);
+    f.OnTableText = QStringLiteral("On Table") + CR + "$" + Num(OnTable);
+    f.RailLine = "Rail: " + Num(Rail);
+    f.RailColor = QColor(0xEC, 0xF4, 0x0E);
+    if (UpDown < 0) {
+        f.UpDownLine = "Down: " + Num(UpDown);
+        f.UpDownColor = QColor(0xFF, 0x00, 0xFF);
+    } else {
+        f.UpDownLine = "Up: " + Num(UpDown);
+        f.UpDownColor = QColor(0x0D, 0xF4, 0x0A);
+    }
+    return f;
+}
+
+void CalcsModule::ShowStats() {
+    mScreen->ShowStatistics(ComputeStats());
+    mScreen->UpdateNow();
+    CheckOdds();
+    CheckForCBOdds();
+}
+
+void CalcsModule::CheckOdds() {
+    PassLineOdds = GetZoneDollars(52);
+    DontPassOdds = GetZoneDollars(53);
+    Place4 = GetZoneDollars(5);
+    Place5 = GetZoneDollars(6);
+    Place6 = GetZoneDollars(7);
+    Place8 = GetZoneDollars(8);
+    Place9 = GetZoneDollars(9);
+    Place10 = GetZoneDollars(10);
+
+    QString warning;
+    auto check = [&warning](int32_t stake, int32_t divisor, const char* text) {
+        if (stake > 0 && stake % divisor != 0)
+            warning = QString::fromLatin1(text) + Num(stake);
+    };
+    if (PassLineOdds > 0) {
+        if (Point == 5 || Point == 9)
+            check(PassLineOdds, 2, LineOdds59);
+        else if (Point == 6 || Point == 8)
+            check(PassLineOdds, 5, LineOdds68);
+    }
+    if (DontPassOdds > 0) {
+        if (Point == 4 || Point == 10)
+            check(DontPassOdds, 2, DontOdds410);
+        else if (Point == 5 || Point == 9)
+            check(DontPassOdds, 3, DontOdds59);
+        else if (Point == 6 || Point == 8)
+            check(DontPassOdds, 6, DontOdds68);
+    }
+    for (const OddsCheck& c : StandingChecks)
+        check(GetZoneDollars(c.Zone), c.Divisor, c.Text);
+
+    if (!warning.isEmpty())
+        mScreen->SetStatusText(warning);
+    else if (PointEstablished)
+        mScreen->SetStatusText("Rolling for Point of " + Num(Point));
+    else
+        mScreen->SetStatusText(ComeOutText());
+}
+
+int32_t CalcsModule::RoundDown2(int32_t n) {
+    int64_t v = n;
+    while (v % 2 != 0)
+        --v;
+    return Money::Saturate(v);
+}
+
+int32_t CalcsModule::RoundDown3(int32_t n) {
+    int64_t v = n;
+    while (v % 3 != 0)
+        --v;
+    return Money::Saturate(v);
+}
+
+void CalcsModule::ComeOddsPlacardOnOff() {
+    mScreen->SetComeOddsPlacardVisible(false);
+    if (PointEstablished)
+        return;
+    int64_t odds = 0;
+    for (int32_t zone = 27; zone <= 38; ++zone)
+        odds += GetZoneDollars(zone);
+    if (odds > 0) {
+        mScreen->SetComeOddsPlacardVisible(true);
+        mScreen->SelectComeBetOdds(ComeBetOddsOn);
+    }
+}
+
+void CalcsModule::CheckForCBOdds() {
+    int count = 0;
+    for (int32_t zone = 40; zone <= 51; ++zone) {
+        if (GetZoneDollars(zone) > 0 && GetZoneDollars(zone - ZoneTable::OddsOffset) == 0)
+            ++count;
+    }
+    mScreen->SetComeOddsButtonVisible(count > 0);
+}
+
+// ---------------------------------------------------------------- taking chips off the table
+
+void CalcsModule::ShowRtnBet(int32_t zone) {
+    if (!IsZone(zone))
+        return;
+    const int32_t x = Zone(zone).SpotX - ZoneTable::ChipHalf;
+    const int32_t y = Zone(zone).SpotY - ZoneTable::ChipHalf;
+    const QImage chip = EmptyZone(zone);
+    mScreen->FlyChipToRail(chip, x, y);
+    ShowStats();
+}
+
+void CalcsModule::ShowRtnToHouse(int32_t zone) {
+    if (!IsZone(zone))
+        return;
+    const int32_t x = Zone(zone).SpotX - ZoneTable::ChipHalf;
+    const int32_t y = Zone(zone).SpotY - ZoneTable::ChipHalf;
+    const QImage chip = EmptyZone(zone);
+    mScreen->FlyChipToHouse(chip, x, y);
+    ShowStats();
+}
+
+void CalcsModule::TakeDown(int32_t zone) { ShowRtnToHouse(zone); }
+
+void CalcsModule::RtnToRail(int32_t zone, int32_t amount) {
+    const QString item = Num(zone) + "*" + Num(amount);
+    if (RtnToRailList.isEmpty())
+        RtnToRailList = item;
+    else
+        RtnToRailList += "," + item;
+}
+
+void CalcsModule::ShowRtnToRail(const QString& list) {
+    for (const QString& item : list.split(','))
+        ShowRtnBet(LeadingNumber(item.section('*', 0, 0)));
+}
+
+void CalcsModule::RtnPlaceBet(int32_t zone, int32_t number, int32_t amount) {
+    AppendLog("Place Bet " + Num(number) + " $" + Num(amount) + " Returned to Rail.");
+    ShowRtnBet(zone);
+    ShowStats();
+}
+
+void CalcsModule::TakeDownBet(int32_t x, int32_t y) {
+    int32_t zone = GetZone(x, y);
+    if (zone < 1)
+        return;
+    if (zone == 1 && PointEstablished) {
+        mScreen->ShowMessage(
+            "You cannot Take Down a Pass Line Bet once the Point is Establshed.");
+        return;
+    }
+    if (zone == 2 && GetZoneDollars(53) > 0)
+        zone = 53;
+    if (zone >= 27 && zone <= 32 && GetZoneDollars(zone) == 0 &&
+        GetZoneDollars(zone + ZoneTable::OddsOffset) > 0) {
+        mScreen->ShowMessage("You cannot Take Down a Come Bet once the Point is Established.");
+        return;
+    }
+    if (zone >= 33 && zone <= 38 && GetZoneDollars(zone) == 0)
+        zone += ZoneTable::OddsOffset;
+    const int32_t dollars = GetZoneDollars(zone);
+    if (dollars == 0)
+        return;
+    AppendLog("Removed $" + Num(dollars) + " " + Zone(zone).Desc + " Bet");
+    ShowRtnBet(zone);
+    mScreen->RedrawTable();
+    ShowStats();
+    ComeOddsPlacardOnOff();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "SoundClip.h"
+#include "StatsFigures.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+// Everything the rules need of the screen. The main window implements it; tests record it.
+// Money and zones never change here: the rules change them, then ask the screen to show it.
+class GameScreen {
+public:
+    virtual ~GameScreen() = default;
+
+    // A message put on top of the results log (the log itself is kept by the rules).
+    virtual void LogPrepended(const QString& message) = 0;
+    virtual void SetStatusText(const QString& text) = 0;
+    virtual void ShowStatistics(const StatsFigures& figures) = 0;
+    // A modal message box; a carriage return in the text starts a new line.
+    virtual void ShowMessage(const QString& text) = 0;
+
+    virtual void SetComeOddsPlacardVisible(bool visible) = 0;
+    virtual void SelectComeBetOdds(bool on) = 0;
+    virtual void SetComeOddsButtonVisible(bool visible) = 0;
+
+    virtual void PlaySound(SoundClip& sound) = 0;
+
+    // Chip flights of a zone's chip, starting with its top-left corner at (x, y). The zone has
+    // already been emptied when they are asked for.
+    virtual void FlyChipToRail(const QImage& chip, int32_t x, int32_t y) = 0;
+    virtual void FlyChipToHouse(const QImage& chip, int32_t x, int32_t y) = 0;
+
+    // One frame of the winner flash: the highlight drawn (lit) or not over the table at (x, y),
+    // shown at once; then the 46 x 46 box is repainted from the table underneath.
+    virtual void ShowWinnerFrame(const QImage& highlight, int32_t x, int32_t y, bool lit) = 0;
+    virtual void ClearWinnerFrame(int32_t x, int32_t y) = 0;
+
+    // A chip picture showing an amount in the colour band of that amount.
+    virtual QImage ChipFace(int32_t amount) = 0;
+    // Recompose the whole table and show it.
+    virtual void RedrawTable() = 0;
+    // Repaint everything pending at once, inside the running handler.
+    virtual void UpdateNow() = 0;
+};
+
+// The screen before a window exists: shows nothing.
+class NullScreen : public GameScreen {
+public:
+    void LogPrepended(const QString&) override {}
+    void SetStatusText(const QString&) override {}
+    void ShowStatistics(const StatsFigures&) override {}
+    void ShowMessage(const QString&) override {}
+    void SetComeOddsPlacardVisible(bool) override {}
+    void SelectComeBetOdds(bool) override {}
+    void SetComeOddsButtonVisible(bool) override {}
+    void PlaySound(SoundClip&) override {}
+    void FlyChipToRail(const QImage&, int32_t, int32_t) override {}
+    void FlyChipToHouse(const QImage&, int32_t, int32_t) override {}
+    void ShowWinnerFrame(const QImage&, int32_t, int32_t, bool) override {}
+    void ClearWinnerFrame(int32_t, int32_t) override {}
+    QImage ChipFace(int32_t) override { return {}; }
+    void RedrawTable() override {}
+    void UpdateNow() override {}
+};
