@@ -23,7 +23,9 @@ private:
     PermutationDice mDice{mSource};
 };
 
-QString Num(int32_t n) { return QString::number(n); }
+QString Num(int32_t n) {
+    return QString::number(n);
+}
 
 // One warning check of the status line: the stake on a zone must be a multiple of a divisor.
 struct OddsCheck {
@@ -37,8 +39,10 @@ const char* const LineOdds68 =
     "6 and 8 Pass Line Odds pay 6 to 5. Make Odds a multiple of 5. Now $";
 const char* const DontOdds410 =
     "4 and 10 Dont Pass Odds pay 1 to 2. Make Odds an Even number. Now $";
-const char* const DontOdds59 = "5 and 9 Dont Pass Odds pay 2 to 3. Make Odds a multiple of 3. Now $";
-const char* const DontOdds68 = "6 and 8 Dont Pass Odds pay 5 to 6. Make Odds a multiple of 6. Now $";
+const char* const DontOdds59 =
+    "5 and 9 Dont Pass Odds pay 2 to 3. Make Odds a multiple of 3. Now $";
+const char* const DontOdds68 =
+    "6 and 8 Dont Pass Odds pay 5 to 6. Make Odds a multiple of 6. Now $";
 const char* const ComeOdds59 = "Come Odds on 5 and 9 pay 3 to 2. Make Odds an Even number. Now $";
 const char* const ComeOdds68 = "Come Odds on 6 and 8 pay 6 to 5. Make Odds a multiple of 5. Now $";
 const char* const DcOdds410 = "Dont Come Odds on 4/10 pay 1 to 2. Make Odds an Even number. Now $";
@@ -96,15 +100,21 @@ CalcsModule& CalcsModule::Shared() {
     return instance;
 }
 
-void CalcsModule::ResetToStart() { static_cast<GameState&>(*this) = GameState{}; }
+void CalcsModule::ResetToStart() {
+    static_cast<GameState&>(*this) = GameState{};
+}
 
 void CalcsModule::AttachScreen(GameScreen* screen) {
     mScreen = screen ? screen : mNullScreen.get();
 }
 
-void CalcsModule::AttachClock(PacingClock* clock) { mClock = clock ? clock : mRealClock.get(); }
+void CalcsModule::AttachClock(PacingClock* clock) {
+    mClock = clock ? clock : mRealClock.get();
+}
 
-void CalcsModule::AttachDice(DiceThrower* dice) { mDice = dice ? dice : mTableDice.get(); }
+void CalcsModule::AttachDice(DiceThrower* dice) {
+    mDice = dice ? dice : mTableDice.get();
+}
 
 void CalcsModule::AppendLog(const QString& message) {
     Log.Prepend(message);
@@ -124,7 +134,9 @@ void CalcsModule::LoadZones() {
     }
 }
 
-int32_t CalcsModule::GetZone(int32_t x, int32_t y) { return ZoneTable::ZoneAt(x, y); }
+int32_t CalcsModule::GetZone(int32_t x, int32_t y) {
+    return ZoneTable::ZoneAt(x, y);
+}
 
 bool CalcsModule::IsZone(int32_t zone) const {
     return zone >= ZoneTable::FirstZone && zone <= ZoneTable::LastZone && Zones[zone].has_value();
@@ -392,7 +404,9 @@ void CalcsModule::ShowRtnToHouse(int32_t zone) {
     ShowStats();
 }
 
-void CalcsModule::TakeDown(int32_t zone) { ShowRtnToHouse(zone); }
+void CalcsModule::TakeDown(int32_t zone) {
+    ShowRtnToHouse(zone);
+}
 
 void CalcsModule::RtnToRail(int32_t zone, int32_t amount) {
     const QString item = Num(zone) + "*" + Num(amount);
@@ -418,8 +432,7 @@ void CalcsModule::TakeDownBet(int32_t x, int32_t y) {
     if (zone < 1)
         return;
     if (zone == 1 && PointEstablished) {
-        mScreen->ShowMessage(
-            "You cannot Take Down a Pass Line Bet once the Point is Establshed.");
+        mScreen->ShowMessage("You cannot Take Down a Pass Line Bet once the Point is Establshed.");
         return;
     }
     if (zone == 2 && GetZoneDollars(53) > 0)

@@ -94,9 +94,9 @@ struct GameState {
     int32_t Preset5_7Amt = 0;  // Horn Bet
 
     // ---- The main window's shared properties that the rules use
-    int32_t RollSpeed = 0;         // dice speed 1 (slowest) to 10 (no pause)
-    QString StdFont = "Arial";     // font of the money panel
-    std::vector<ImgObj> Images;    // the eight overlay slots: dice, OFF puck, six ON pucks
+    int32_t RollSpeed = 0;      // dice speed 1 (slowest) to 10 (no pause)
+    QString StdFont = "Arial";  // font of the money panel
+    std::vector<ImgObj> Images; // the eight overlay slots: dice, OFF puck, six ON pucks
 
     // ---- Pictures (null until the media are loaded)
     // Large dice pairs DieNDieM and small pairs mDieNDieM, indexed [N-1][M-1].

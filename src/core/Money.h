@@ -16,7 +16,9 @@ constexpr int32_t Saturate(int64_t v) {
     return static_cast<int32_t>(v);
 }
 
-constexpr int32_t Add(int32_t a, int64_t b) { return Saturate(int64_t{a} + b); }
+constexpr int32_t Add(int32_t a, int64_t b) {
+    return Saturate(int64_t{a} + b);
+}
 
 // The one double-to-dollars conversion: truncation toward zero, so a fraction is never paid
 // (casino breakage). Out-of-range and NaN values saturate instead of being undefined.

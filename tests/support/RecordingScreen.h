@@ -26,7 +26,7 @@ public:
         bool operator==(const FlashFrame&) const = default;
     };
 
-    QStringList Log;      // newest last, as they were prepended
+    QStringList Log; // newest last, as they were prepended
     QString Status;
     QStringList Messages; // modal boxes
     QStringList Sounds;   // file names of the sounds played

@@ -1,0 +1,102 @@
+#include "TableFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WaitCase {
+    int32_t Speed;
+    int32_t Units;
+    long long Ticks; // ticks of 600 microseconds the wait lasts
+};
+
+class WaitForTest : public TableFixture, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(WaitForTest, WaitsFourTicksPerUnitPerStepBelowTen) {
+    const WaitCase c = GetParam();
+    Calcs.RollSpeed = c.Speed;
+    Calcs.WaitFor(c.Units);
+    EXPECT_EQ(Clock.Yields, c.Ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, WaitForTest,
+                         ::testing::Values(WaitCase{5, 12, 240}, // a flash frame: 144 ms
+                                           WaitCase{1, 2, 72},   // a dice frame at the slowest
+                                           WaitCase{5, 4, 80},   // after a seven-out call
+                                           WaitCase{9, 4, 16},   // 9.6 ms
+                                           WaitCase{10, 12, 0},  // no pause at all
+                                           WaitCase{12, 4, 0}, WaitCase{5, 0, 0},
+                                           WaitCase{5, -3, 0}));
+
+TEST_F(WaitForTest, StartTickDoesNotOverflowAfterWeeksOfClockTime) {
+    // Five weeks of microseconds is more ticks than 32 bits hold.
+    Clock.Now = 5.0 * 7 * 24 * 3600 * 1e6;
+    Calcs.RollSpeed = 5;
+    Calcs.WaitFor(2);
+    EXPECT_EQ(Clock.Yields, 40);
+}
+
+TEST_F(WaitForTest, AbsurdUnitsStillEndAtRollSpeedTen) {
+    Calcs.RollSpeed = 10;
+    Calcs.WaitFor(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(Clock.Yields, 0);
+}
+
+class WinnerTest : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        Calcs.Snd_Cash = std::make_shared<SoundClip>("Cash.wav");
+        Calcs.Gold1 = QImage(46, 46, QImage::Format_ARGB32);
+    }
+};
+
+TEST_F(WinnerTest, AddToWinListJoinsZonesWithSingleCommas) {
+    Calcs.AddToWinList(7);
+    EXPECT_EQ(Calcs.WinList, "7");
+    Calcs.AddToWinList(52);
+    EXPECT_EQ(Calcs.WinList, "7,52");
+}
+
+TEST_F(WinnerTest, EachListedZoneFlashesFiveTimesAtItsSpotWithOneCashSound) {
+    Calcs.RollSpeed = 1;
+    Calcs.ShowWinner("1,1");
+    EXPECT_EQ(Screen.Sounds, (QStringList{"Cash.wav", "Cash.wav"}));
+    ASSERT_EQ(Screen.Flashes.size(), 20u);
+    for (std::size_t i = 0; i < Screen.Flashes.size(); ++i) {
+        EXPECT_EQ(Screen.Flashes[i].X, 400 - 22);
+        EXPECT_EQ(Screen.Flashes[i].Y, 452 - 22);
+        EXPECT_EQ(Screen.Flashes[i].Lit, i % 2 == 0) << i;
+    }
+    // Every frame waits 12 units at speed 5, whatever the option; the option comes back.
+    EXPECT_EQ(Clock.Yields, 20 * 240);
+    EXPECT_EQ(Calcs.RollSpeed, 1);
+}
+
+TEST_F(WinnerTest, ItemsThatAreNoZoneAreSkippedSilently) {
+    Calcs.ShowWinner("0,60,,x,7,-3");
+    EXPECT_EQ(Screen.Sounds.size(), 1);
+    ASSERT_EQ(Screen.Flashes.size(), 10u);
+    EXPECT_EQ(Screen.Flashes.front().X, 442 - 22);
+}
+
+TEST_F(WinnerTest, SoundOffOrNeverLoadedFlashesTheSameInSilence) {
+    Calcs.AudioOn = false;
+    Calcs.ShowWinner("3");
+    Calcs.AudioOn = true;
+    Calcs.Snd_Cash.reset();
+    Calcs.ShowWinner("3");
+    EXPECT_TRUE(Screen.Sounds.isEmpty());
+    EXPECT_EQ(Screen.Flashes.size(), 20u);
+}
+
+TEST(LeadingNumber, ReadsTheLeadingWholeNumberLikeTheListsNeed) {
+    EXPECT_EQ(CalcsModule::LeadingNumber("52*10"), 52);
+    EXPECT_EQ(CalcsModule::LeadingNumber(""), 0);
+    EXPECT_EQ(CalcsModule::LeadingNumber("x7"), 0);
+    EXPECT_EQ(CalcsModule::LeadingNumber("-3"), -3);
+    EXPECT_EQ(CalcsModule::LeadingNumber("99999999999999999999"),
+              std::numeric_limits<int32_t>::max());
+}
+
+} // namespace

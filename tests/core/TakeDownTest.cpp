@@ -1,0 +1,157 @@
+#include "TableFixture.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace {
+
+struct ClickCase {
+    const char* Name;
+    bool PointOn;
+    std::map<int32_t, int32_t> Bets;                 // zone -> dollars before the clicks
+    std::vector<std::pair<int32_t, int32_t>> Clicks; // points clicked, in order
+    QStringList Log;                                 // log lines written, oldest first
+    QStringList Messages;                            // refusals shown
+    std::map<int32_t, int32_t> Left;                 // zone -> dollars after the clicks
+};
+
+class TakeDownBetTest : public TableFixture, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(TakeDownBetTest, ClicksTakeDownWhatTheTableAllows) {
+    const ClickCase& c = GetParam();
+    Calcs.PointEstablished = c.PointOn;
+    Calcs.Point = c.PointOn ? 6 : 0;
+    for (auto [zone, dollars] : c.Bets)
+        Bet(zone, dollars);
+    Calcs.ShowStats();
+    const int32_t railBefore = Calcs.Rail;
+    for (auto [x, y] : c.Clicks)
+        Calcs.TakeDownBet(x, y);
+    EXPECT_EQ(Screen.Log, c.Log);
+    EXPECT_EQ(Screen.Messages, c.Messages);
+    int32_t returned = 0;
+    for (int32_t zone = 1; zone <= 59; ++zone) {
+        const auto left = c.Left.find(zone);
+        const int32_t expected = left == c.Left.end() ? 0 : left->second;
+        EXPECT_EQ(Calcs.Zone(zone).Value, expected) << "zone " << zone;
+        const auto before = c.Bets.find(zone);
+        if (before != c.Bets.end())
+            returned += before->second - expected;
+    }
+    // What leaves the table lands on the rail; nothing is booked as won or lost.
+    EXPECT_EQ(Calcs.Rail, railBefore + returned);
+    EXPECT_EQ(Calcs.Winnings, 0);
+    EXPECT_EQ(Calcs.Losses, 0);
+}
+
+const QString PassRefusal = "You cannot Take Down a Pass Line Bet once the Point is Establshed.";
+const QString ComeRefusal = "You cannot Take Down a Come Bet once the Point is Established.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TakeDownBetTest,
+    ::testing::Values(
+        ClickCase{"PassLineRefusedWithPointOnEvenWithoutABet",
+                  true,
+                  {},
+                  {{400, 452}},
+                  {},
+                  {PassRefusal},
+                  {}},
+        ClickCase{"PassLineOnComeOut",
+                  false,
+                  {{1, 10}},
+                  {{400, 452}},
+                  {"Removed $10 Pass Line Bet"},
+                  {},
+                  {}},
+        ClickCase{"DontPassOddsFirstThenTheBet",
+                  true,
+                  {{2, 10}, {53, 20}},
+                  {{400, 406}, {400, 406}},
+                  {"Removed $20 Dont Pass Odds Bet", "Removed $10 Dont Pass Bet"},
+                  {},
+                  {}},
+        ClickCase{"ComeOddsThenTheComeBetIsRefused",
+                  true,
+                  {{42, 5}, {29, 10}},
+                  {{420, 128}, {420, 128}},
+                  {"Removed $10 Come 6 Odds Bet"},
+                  {ComeRefusal},
+                  {{42, 5}}},
+        ClickCase{"DontComeBetWithoutOdds",
+                  true,
+                  {{46, 5}},
+                  {{240, 80}},
+                  {"Removed $5 Dont Come 4 Bet"},
+                  {},
+                  {}},
+        ClickCase{"NamesEndingInBetSayItTwice",
+                  false,
+                  {{4, 5}, {22, 4}},
+                  {{400, 270}, {102, 366}},
+                  {"Removed $5 Come Bet Bet", "Removed $4 Horn Bet Bet"},
+                  {},
+                  {}},
+        ClickCase{"PassLineOddsAnyTime",
+                  true,
+                  {{1, 10}, {52, 20}},
+                  {{400, 494}},
+                  {"Removed $20 Pass Line Odds Bet"},
+                  {},
+                  {{1, 10}}},
+        ClickCase{"EmptyZonesAndUpperCAndEDoNothing",
+                  false,
+                  {{24, 3}},
+                  {{700, 174}, {232, 365}},
+                  {},
+                  {},
+                  {{24, 3}}},
+        ClickCase{"OffTheLayoutDoesNothing", false, {{1, 10}}, {{400, 540}}, {}, {}, {{1, 10}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+class ReturnsTest : public TableFixture {};
+
+TEST_F(ReturnsTest, ReturnListJoinsZoneStarDollarsItems) {
+    Calcs.RtnToRail(5, 6);
+    EXPECT_EQ(Calcs.RtnToRailList, "5*6");
+    Calcs.RtnToRail(52, 10);
+    EXPECT_EQ(Calcs.RtnToRailList, "5*6,52*10");
+    EXPECT_TRUE(Screen.Flights.empty());
+}
+
+TEST_F(ReturnsTest, PlayingTheListEmptiesEachZoneWithWhateverItHoldsNow) {
+    Bet(52, 25); // grew since its item was written
+    Bet(40, 5);
+    Calcs.ShowStats();
+    const int32_t rail = Calcs.Rail;
+    Calcs.ShowRtnToRail("52*10,40*5,52*10");
+    EXPECT_EQ(Calcs.Zone(52).Value, 0);
+    EXPECT_EQ(Calcs.Zone(40).Value, 0);
+    EXPECT_TRUE(Calcs.Zone(52).LastChip.isNull());
+    EXPECT_EQ(Calcs.Rail, rail + 30);
+    ASSERT_EQ(Screen.Flights.size(), 3u);
+    EXPECT_EQ(Screen.Flights[0], (RecordingScreen::Flight{false, 378, 472, true}));
+    EXPECT_FALSE(Screen.Flights[2].HadChip); // the second flight of 52 carries no chip
+}
+
+TEST_F(ReturnsTest, HouseCollectionEmptiesTheZoneAndBooksNothing) {
+    Bet(3, 10);
+    Calcs.Zone(3).Type = "BET";
+    Calcs.TakeDown(3);
+    EXPECT_EQ(Calcs.Zone(3).Value, 0);
+    EXPECT_EQ(Calcs.Zone(3).Type, "BET"); // the kind is never cleared
+    EXPECT_EQ(Screen.Flights.back(), (RecordingScreen::Flight{true, 378, 328, true}));
+    EXPECT_EQ(Calcs.Rail, 1000); // the caller books losses first; TakeDown alone returns it
+}
+
+TEST_F(ReturnsTest, PlaceBetReturnedOnANewPointLogsAndGoesToTheRail) {
+    Bet(7, 12);
+    Calcs.ShowStats();
+    Calcs.RtnPlaceBet(7, 6, 12);
+    EXPECT_EQ(Calcs.Log.Newest(), "Place Bet 6 $12 Returned to Rail.");
+    EXPECT_EQ(Calcs.Zone(7).Value, 0);
+    EXPECT_EQ(Calcs.Rail, 1000);
+}
+
+} // namespace
