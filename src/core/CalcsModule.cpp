@@ -453,3 +453,51 @@ void CalcsModule::TakeDownBet(int32_t x, int32_t y) {
     ShowStats();
     ComeOddsPlacardOnOff();
 }
+
+// ---------------------------------------------------------------- bets travelling
+
+void CalcsModule::MoveNumberBet(const QString& token, int32_t source, int32_t firstTarget,
+                                int32_t lastTarget, MovePath path, const QString& logText) {
+    if (token.isEmpty())
+        return;
+    const QStringList fields = token.split(',');
+    if (fields.size() < 3)
+        return;
+    const int32_t point = LeadingNumber(fields[0]);
+    const int32_t target = LeadingNumber(fields[1]);
+    const int32_t dollars = LeadingNumber(fields[2]);
+    // Only the settlement writes tokens; anything else is not a move of this table.
+    if (target < firstTarget || target > lastTarget || !IsZone(source) || !IsZone(target))
+        return;
+    const QImage face = mScreen->ChipFace(dollars);
+    const int32_t x0 = Zone(source).SpotX - ZoneTable::ChipHalf;
+    const int32_t y0 = Zone(source).SpotY - ZoneTable::ChipHalf;
+    EmptyZone(source);
+    mScreen->FlyChip(face, path(x0, y0, Zone(target).SpotX - ZoneTable::ChipHalf,
+                                Zone(target).SpotY - ZoneTable::ChipHalf));
+    Zone(target).LastChip = face;
+    Zone(target).Value = dollars;
+    AppendLog(logText + Num(point));
+}
+
+void CalcsModule::MoveComeBet(const QString& token) {
+    MoveNumberBet(token, 4, 40, 45, &FlightPath::ComeMove, "Come Bet moved to Point ");
+}
+
+void CalcsModule::MoveDontComeBet(const QString& token) {
+    MoveNumberBet(token, 11, 46, 51, &FlightPath::DontComeMove, "Dont Come Bet moved to Point ");
+}
+
+void CalcsModule::MoveFromRail(const DragChip& chip) {
+    if (!IsZone(chip.Zone))
+        return;
+    ZoneObj& zone = Zone(chip.Zone);
+    mScreen->FlyChip(chip.ChipImg,
+                     FlightPath::FromRail(chip.ChipX, chip.ChipY, zone.SpotX - ZoneTable::ChipHalf,
+                                          zone.SpotY - ZoneTable::ChipHalf));
+    zone.LastChip = chip.ChipImg;
+    zone.Value = chip.ChipVal;
+    zone.Type = "BET";
+    mScreen->RedrawTable();
+    ShowStats();
+}

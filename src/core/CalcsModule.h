@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DiceThrower.h"
+#include "DragChip.h"
+#include "FlightPath.h"
 #include "GameScreen.h"
 #include "GameState.h"
 #include "PacingClock.h"
@@ -78,12 +80,23 @@ public:
     void ShowRtnBet(int32_t zone);
     void ShowRtnToHouse(int32_t zone);
 
+    // ---- Bets travelling over the table
+    // A come (don't come) bet moves from the come box (the bar) to its number: the token is
+    // "point,zone,dollars"; the target's dollars are replaced, not added.
+    void MoveComeBet(const QString& token);
+    void MoveDontComeBet(const QString& token);
+    // A new chip flies from the rail and is booked on its zone as a "BET".
+    void MoveFromRail(const DragChip& chip);
+
     // The leading whole number of a text ("52*10" gives 52, "x" gives 0), saturated to 32 bits.
     static int32_t LeadingNumber(const QString& text);
 
 private:
     bool IsZone(int32_t zone) const;
     QImage EmptyZone(int32_t zone);
+    using MovePath = FlightPath::Frames (*)(int32_t, int32_t, int32_t, int32_t);
+    void MoveNumberBet(const QString& token, int32_t source, int32_t firstTarget,
+                       int32_t lastTarget, MovePath path, const QString& logText);
 
     GameScreen* mScreen;
     PacingClock* mClock;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FlightPath.h"
 #include "SoundClip.h"
 #include "StatsFigures.h"
 
@@ -31,6 +32,10 @@ public:
     // already been emptied when they are asked for.
     virtual void FlyChipToRail(const QImage& chip, int32_t x, int32_t y) = 0;
     virtual void FlyChipToHouse(const QImage& chip, int32_t x, int32_t y) = 0;
+
+    // A chip flying over the table frame by frame, drawn at its own size at each frame's corner.
+    // The zones already show the table as it stands during the flight.
+    virtual void FlyChip(const QImage& /*chip*/, const FlightPath::Frames& /*frames*/) {}
 
     // One frame of the winner flash: the highlight drawn (lit) or not over the table at (x, y),
     // shown at once; then the 46 x 46 box is repainted from the table underneath.

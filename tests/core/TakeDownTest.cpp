@@ -155,3 +155,57 @@ TEST_F(ReturnsTest, PlaceBetReturnedOnANewPointLogsAndGoesToTheRail) {
 }
 
 } // namespace
+
+namespace {
+
+class MovesTest : public TableFixture {};
+
+TEST_F(MovesTest, ComeBetLeavesTheBoxAndReplacesTheNumbersDollars) {
+    Bet(4, 25);
+    Bet(42, 10); // a flat bet still on the 6 is replaced, not added to
+    Calcs.MoveComeBet("6,42,25");
+    EXPECT_EQ(Calcs.Zone(4).Value, 0);
+    EXPECT_TRUE(Calcs.Zone(4).LastChip.isNull());
+    EXPECT_EQ(Calcs.Zone(42).Value, 25);
+    EXPECT_FALSE(Calcs.Zone(42).LastChip.isNull());
+    EXPECT_EQ(Calcs.Log.Newest(), "Come Bet moved to Point 6");
+    ASSERT_EQ(Screen.ChipPaths.size(), 1u);
+    EXPECT_EQ(Screen.ChipPaths[0].size(), 48u);
+}
+
+TEST_F(MovesTest, DontComeBetMovesFromTheBar) {
+    Bet(11, 5);
+    Calcs.MoveDontComeBet("10,51,5");
+    EXPECT_EQ(Calcs.Zone(11).Value, 0);
+    EXPECT_EQ(Calcs.Zone(51).Value, 5);
+    EXPECT_EQ(Calcs.Log.Newest(), "Dont Come Bet moved to Point 10");
+    EXPECT_EQ(Screen.ChipPaths.at(0).size(), 37u);
+}
+
+TEST_F(MovesTest, EmptyOrForeignTokensChangeNothing) {
+    Bet(4, 5);
+    for (const char* token : {"", "6,42", "6,52,5", "6,46,5", "x,y,z"})
+        Calcs.MoveComeBet(token);
+    Calcs.MoveDontComeBet("6,42,5");
+    EXPECT_EQ(Calcs.Zone(4).Value, 5);
+    EXPECT_EQ(Calcs.Log.Count(), 0u);
+    EXPECT_TRUE(Screen.ChipPaths.empty());
+}
+
+TEST_F(MovesTest, ChipFromTheRailIsBookedAsABetAfterItsFlight) {
+    DragChip chip;
+    chip.ChipImg = Screen.ChipFace(15);
+    chip.ChipX = 342;
+    chip.ChipY = 520;
+    chip.ChipVal = 15;
+    chip.Zone = 1;
+    chip.Type = "PRESET";
+    Calcs.MoveFromRail(chip);
+    EXPECT_EQ(Calcs.Zone(1).Value, 15);
+    EXPECT_EQ(Calcs.Zone(1).Type, "BET");
+    EXPECT_EQ(Screen.ChipPaths.at(0).size(), 10u);
+    EXPECT_EQ(Calcs.OnTable, 15);
+    EXPECT_EQ(Screen.Redraws, 1);
+}
+
+} // namespace

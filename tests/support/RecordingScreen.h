@@ -32,6 +32,7 @@ public:
     QStringList Sounds;   // file names of the sounds played
     std::vector<Flight> Flights;
     std::vector<FlashFrame> Flashes;
+    std::vector<FlightPath::Frames> ChipPaths;
     std::vector<StatsFigures> Stats;
     bool PlacardVisible = false;
     bool ComeOddsOn = false;
@@ -68,6 +69,10 @@ public:
     void FlyChipToHouse(const QImage& chip, int32_t x, int32_t y) override {
         Flights.push_back({true, x, y, !chip.isNull()});
         Events << QString("house:%1,%2").arg(x).arg(y);
+    }
+    void FlyChip(const QImage& chip, const FlightPath::Frames& frames) override {
+        ChipPaths.push_back(frames);
+        Events << QString("fly:%1").arg(frames.size()) + (chip.isNull() ? ":empty" : "");
     }
     void ShowWinnerFrame(const QImage&, int32_t x, int32_t y, bool lit) override {
         Flashes.push_back({x, y, lit});
