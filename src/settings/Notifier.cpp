@@ -1,0 +1,7 @@
+#include "Notifier.h"
+
+void NullNotifier::ShowMessage(const QString&) {
+}
+
+void NullNotifier::OpenUrl(const QUrl&) {
+}

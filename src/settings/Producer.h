@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Who makes the game, as the about box and the sponsor button show it.
+namespace Producer {
+
+inline constexpr const char* Name = "the Velloran team";
+inline constexpr const char* ContactEmail = "velloran@example.org";
+inline constexpr const char* ReleaseMonth = "December 2026";
+
+// The producer's web page. Until the game has a public home this is the help page that ships
+// with it, so the button always opens something real.
+QUrl WebUrl();
+
+} // namespace Producer

@@ -1,0 +1,80 @@
+#include "AboutBox.h"
+
+#include "GameFolder.h"
+#include "Producer.h"
+#include "RecordingNotifier.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mOldFolder = GameFolder::Path();
+        // Characters that pasting a path into a URL would get wrong.
+        GameFolder::SetPath("/Games/Dice & Co #2/Velloran.app/");
+    }
+    void TearDown() override { GameFolder::SetPath(mOldFolder); }
+
+    RecordingNotifier Notes;
+
+private:
+    QString mOldFolder;
+};
+
+TEST_F(AboutBoxTest, WebButtonAsksTheBrowserOncePerPressAndStaysOpen) {
+    AboutBox box(Notes);
+    box.show();
+    QTest::mouseClick(box.PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(box.PushButton1(), Qt::LeftButton);
+
+    EXPECT_TRUE(box.isVisible());
+    ASSERT_EQ(Notes.Urls.size(), 2);
+    EXPECT_EQ(Notes.Urls[0], Notes.Urls[1]);
+    EXPECT_EQ(Notes.Urls[0], Producer::WebUrl());
+    EXPECT_TRUE(Notes.Urls[0].isLocalFile());
+    EXPECT_EQ(Notes.Urls[0].toLocalFile(), "/Games/Dice & Co #2/Velloran.app/Help/index.html");
+    EXPECT_EQ(box.PushButton1()->toolTip(), "Click me for the Producer's web site.");
+}
+
+TEST_F(AboutBoxTest, ReturnOkAndTheCloseBoxCloseIt) {
+    for (int way = 0; way < 3; ++way) {
+        AboutBox box(Notes);
+        box.show();
+        if (way == 0)
+            QTest::keyClick(&box, Qt::Key_Return);
+        else if (way == 1)
+            QTest::mouseClick(box.OKBtn1(), Qt::LeftButton);
+        else
+            box.close();
+        EXPECT_FALSE(box.isVisible()) << "way " << way;
+    }
+    EXPECT_TRUE(Notes.Urls.isEmpty());
+}
+
+TEST_F(AboutBoxTest, ShowsVersionAndTheSixLinesOfText) {
+    AboutBox box(Notes);
+    EXPECT_EQ(box.windowTitle(), "About Velloran®");
+    EXPECT_EQ(box.size(), QSize(503, 326));
+    EXPECT_EQ(box.GroupBox1()->title(), "Velloran® Version 1.4");
+    const QStringList lines = box.Label1()->text().split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[0].startsWith("Released in "));
+    EXPECT_TRUE(lines[1].isEmpty());
+    EXPECT_TRUE(lines[2].startsWith("Contact email: "));
+    EXPECT_TRUE(lines[4].startsWith("Produced by "));
+    EXPECT_EQ(AboutBox::AboutText().count(QChar(13)), 5);
+    EXPECT_EQ(QRect(box.PushButton1()->mapTo(&box, QPoint()), box.PushButton1()->size()),
+              QRect(116, 223, 211, 20));
+}
+
+TEST_F(AboutBoxTest, ShortAddressIsTheButtonsWholeCaption) {
+    GameFolder::SetPath("/g");
+    AboutBox box(Notes);
+    EXPECT_EQ(box.PushButton1()->text(), "file:///g/Help/index.html");
+}
+
+} // namespace
