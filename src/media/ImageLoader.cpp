@@ -1,0 +1,154 @@
+#include "ImageLoader.h"
+
+#include "MediaFiles.h"
+#include "RollButtonTint.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace {
+
+const QString CR(QChar(13));
+const QString Quitting = CR + "Quitting the program.";
+const QString CannotFind = "Cannot find file ";
+const QString ImageMissing = "An Image File is missing ";
+
+// One lookup of the folder and its child per file, as the folder may vanish while loading.
+class ImagesFolder {
+public:
+    ImagesFolder(const QString& gameDir, MediaNotifier& notifier)
+        : mPath(gameDir + "/" + MediaFiles::ImagesFolder), mNotifier(notifier) {}
+
+    const QString& Path() const { return mPath; }
+
+    // The folder can be named at all: its parent, the game folder, is there.
+    bool CanBeNamed() const { return QFileInfo(mPath).dir().exists(); }
+    bool Exists() const { return QFileInfo(mPath).isDir(); }
+
+    // Decodes the file when it is there; a missing file gets its message and leaves the
+    // picture as it was. Returns false when the folder itself has gone: loading cannot go on.
+    bool Load(const QString& name, const std::function<void(const QString&)>& store) {
+        if (!Exists())
+            return false;
+        const QString file = mPath + "/" + name;
+        if (QFileInfo(file).isFile())
+            store(file);
+        else
+            mNotifier.ShowMessage(CannotFind + name);
+        return true;
+    }
+
+    bool LoadMasked(const QString& name, QImage& picture) {
+        return Load(name,
+                    [&](const QString& file) { picture = ImageLoader::DecodeWithMask(file); });
+    }
+
+private:
+    QString mPath;
+    MediaNotifier& mNotifier;
+};
+
+QByteArray PngBytes(const QImage& picture) {
+    QByteArray bytes;
+    if (picture.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+QImage ImageLoader::DecodeWithMask(const QString& path) {
+    QImage picture(path, "PNG");
+    if (picture.isNull())
+        return picture;
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage ImageLoader::DecodePlain(const QString& path) {
+    QImage picture(path, "PNG");
+    if (picture.isNull())
+        return picture;
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ImageLoader::DecodeBmp(const QString& path) {
+    QImage picture(path, "BMP");
+    if (picture.isNull())
+        return picture;
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+MediaStatus ImageLoader::LoadImages(const QString& gameDir, GameState& state, LoadedMedia& media,
+                                    MediaNotifier& notifier) {
+    ImagesFolder folder(gameDir, notifier);
+    // Without the game folder no item can be named at all: that ends loading like a lost folder.
+    auto lost = [&] {
+        notifier.ShowMessage(ImageMissing);
+        return MediaStatus::QuitRequested;
+    };
+    if (folder.CanBeNamed() && !folder.Exists()) {
+        notifier.ShowMessage(CannotFind + "the Images folder." + Quitting);
+        return MediaStatus::QuitRequested;
+    }
+    if (!folder.Exists())
+        return lost();
+
+    const QString table = MediaFiles::TableTop;
+    if (!QFileInfo(folder.Path() + "/" + table).isFile()) {
+        notifier.ShowMessage(CannotFind + table + Quitting);
+        return MediaStatus::QuitRequested;
+    }
+    media.CrapsTableTop = DecodePlain(folder.Path() + "/" + table);
+
+    // The roll button is decoded three times; the two copies get their tints.
+    if (!folder.Load(MediaFiles::RollButton, [&](const QString& file) {
+            state.RollDiceImg = DecodeWithMask(file);
+            state.RollDownImg = DecodeWithMask(file);
+            state.RollOverImg = DecodeWithMask(file);
+        }))
+        return lost();
+    RollButtonTint::RaiseValue(state.RollOverImg);
+    RollButtonTint::LowerHue(state.RollDownImg);
+
+    bool ok = folder.LoadMasked(MediaFiles::Sponsor, state.SponsorImg) &&
+              folder.LoadMasked(MediaFiles::ComeOddsButton, state.AutoComeOddsBetImg);
+
+    QByteArray* const bases[] = {&media.ChipWhiteMem, &media.ChipRedMem, &media.ChipGreenMem,
+                                 &media.ChipBlackMem};
+    for (size_t i = 0; ok && i < MediaFiles::BaseChips.size(); ++i) {
+        ok = folder.Load(MediaFiles::BaseChips[i],
+                         [&](const QString& file) { *bases[i] = PngBytes(DecodeWithMask(file)); });
+    }
+
+    ok = ok && folder.LoadMasked(MediaFiles::ChipGold, media.ChipGold) &&
+         folder.LoadMasked(MediaFiles::ChipBuy, media.ChipBuy) &&
+         folder.LoadMasked(MediaFiles::PuckOn, state.PuckOn) &&
+         folder.LoadMasked(MediaFiles::PuckOff, state.PuckOff) &&
+         folder.LoadMasked(MediaFiles::TumblingDice[0], state.DblDies01) &&
+         folder.LoadMasked(MediaFiles::TumblingDice[1], state.DblDies02) &&
+         folder.LoadMasked(MediaFiles::TumblingDice[2], state.DblDies03) &&
+         folder.LoadMasked(MediaFiles::TumblingDice[3], state.DblDies04) &&
+         folder.LoadMasked(MediaFiles::AudioOn, state.AudioOnPic) &&
+         folder.LoadMasked(MediaFiles::AudioOff, state.AudioOffPic);
+
+    for (int first = 1; ok && first <= 6; ++first) {
+        for (int second = 1; ok && second <= 6; ++second)
+            ok = folder.LoadMasked(MediaFiles::LargeDice(first, second),
+                                   state.DieDie[first - 1][second - 1]);
+    }
+    ok = ok && folder.LoadMasked(MediaFiles::Gold, state.Gold1);
+    for (int first = 1; ok && first <= 6; ++first) {
+        for (int second = 1; ok && second <= 6; ++second) {
+            ok = folder.Load(MediaFiles::SmallDice(first, second), [&](const QString& file) {
+                state.mDieDie[first - 1][second - 1] = DecodeBmp(file);
+            });
+        }
+    }
+    return ok ? MediaStatus::Loaded : lost();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "GameState.h"
+#include "LoadedMedia.h"
+#include "MediaNotifier.h"
+#include "MediaStatus.h"
+
+#include <QString>
+
+// Reads every picture of the game folder's Images folder into the game state and the window's
+// media, once at start.
+class ImageLoader {
+public:
+    // gameDir: the game folder (the application bundle). Returns QuitRequested after the quitting
+    // message when the Images folder, the game folder or the table picture is missing; any other
+    // missing file gets its own message and loading goes on without it.
+    static MediaStatus LoadImages(const QString& gameDir, GameState& state, LoadedMedia& media,
+                                  MediaNotifier& notifier);
+
+    // The two decodings of a PNG: with its alpha channel as the mask, or plain.
+    static QImage DecodeWithMask(const QString& path);
+    static QImage DecodePlain(const QString& path);
+    // A BMP file.
+    static QImage DecodeBmp(const QString& path);
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "GameState.h"
+#include "MediaNotifier.h"
+#include "MediaStatus.h"
+
+#include <QString>
+
+#include <functional>
+
+// Reads the 27 sounds of the game folder's Audio folder into the game state, once at start.
+class SoundLoader {
+public:
+    // Makes the playable sound of an existing file; by default a QtSoundClip.
+    using ClipMaker = std::function<Sound(const QString& path)>;
+
+    // gameDir: the game folder. Returns QuitRequested after the quitting message when the Audio
+    // folder or the game folder is missing; a missing file gets its own message and loading
+    // goes on without it.
+    static MediaStatus LoadSounds(const QString& gameDir, GameState& state, MediaNotifier& notifier,
+                                  const ClipMaker& makeClip = {});
+
+    // The sound property that each file of MediaFiles::Sounds is loaded into, in the same order.
+    static Sound& Global(GameState& state, size_t index);
+};

@@ -1,0 +1,134 @@
+#include "SoundLoader.h"
+
+#include "GameState.h"
+#include "MediaFiles.h"
+#include "MediaTestApp.h"
+#include "QtSoundClip.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString CR(QChar(13));
+
+class SoundLoading : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Dir.isValid());
+        ASSERT_TRUE(MediaTestApp::CopyFolders(Dir.path(), {"Audio"}));
+    }
+    void Remove(const QString& name) {
+        ASSERT_TRUE(QFile::remove(Dir.path() + "/Audio/" + name)) << name.toStdString();
+    }
+    // Records the order in which sounds are made; plain clips keep the tests quick.
+    MediaStatus Load(const QString& gameDir) {
+        return SoundLoader::LoadSounds(gameDir, State, Notifier, [&](const QString& path) {
+            Opened << QFileInfo(path).fileName();
+            Notifier.Messages << "open:" + QFileInfo(path).fileName();
+            return std::make_shared<SoundClip>(path);
+        });
+    }
+    MediaStatus Load() { return Load(Dir.path()); }
+
+    QTemporaryDir Dir;
+    GameState State;
+    RecordingNotifier Notifier;
+    QStringList Opened;
+};
+
+QStringList AllSounds() {
+    QStringList names;
+    for (const char* name : MediaFiles::Sounds)
+        names << name;
+    return names;
+}
+
+} // namespace
+
+TEST_F(SoundLoading, FullFolderFillsEverySoundInOrderWithoutAMessage) {
+    EXPECT_EQ(Load(), MediaStatus::Loaded);
+    EXPECT_EQ(Opened, AllSounds());
+    EXPECT_EQ(Notifier.Messages.filter("Cannot"), QStringList{});
+    for (size_t i = 0; i < MediaFiles::Sounds.size(); ++i) {
+        const Sound& sound = SoundLoader::Global(State, i);
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(QFileInfo(sound->FileName()).fileName(), MediaFiles::Sounds[i]);
+    }
+    // The names the rules play by.
+    EXPECT_TRUE(State.Snd_7FLW7->FileName().endsWith("/7FLW7.wav"));
+    EXPECT_TRUE(State.Snd_Five->FileName().endsWith("/Five.wav"));
+    EXPECT_TRUE(State.Snd_9Winner9->FileName().endsWith("/9Winner9.wav"));
+    EXPECT_TRUE(State.Snd_Cash->FileName().endsWith("/Cash.wav"));
+}
+
+TEST_F(SoundLoading, MissingFileGivesItsMessageInItsPlace) {
+    Remove("7Out.wav");
+    EXPECT_EQ(Load(), MediaStatus::Loaded);
+    const qsizetype at = Notifier.Messages.indexOf("Cannot find file 7Out.wav");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(Notifier.Messages.at(at - 1), "open:7FLW7.wav");
+    EXPECT_EQ(Notifier.Messages.at(at + 1), "open:8Easy8.wav");
+    EXPECT_EQ(Notifier.Messages.filter("Cannot").size(), 1);
+    EXPECT_FALSE(State.Snd_7Out);
+    EXPECT_EQ(Opened.size(), 26);
+}
+
+TEST_F(SoundLoading, EmptyFolderGivesOneMessagePerFileAndGoesOn) {
+    ASSERT_TRUE(QDir(Dir.path() + "/Audio").removeRecursively());
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("Audio"));
+    EXPECT_EQ(Load(), MediaStatus::Loaded);
+    QStringList expected;
+    for (const QString& name : AllSounds())
+        expected << "Cannot find file " + name;
+    EXPECT_EQ(Notifier.Messages, expected);
+}
+
+TEST_F(SoundLoading, MissingFolderQuitsWithOneMessage) {
+    ASSERT_TRUE(QDir(Dir.path() + "/Audio").removeRecursively());
+    EXPECT_EQ(Load(), MediaStatus::QuitRequested);
+    EXPECT_EQ(Notifier.Messages,
+              QStringList{"Cannot find file the Audio folder." + CR + "Quitting the program."});
+    EXPECT_TRUE(Opened.isEmpty());
+}
+
+TEST_F(SoundLoading, MissingGameFolderQuits) {
+    EXPECT_EQ(Load(Dir.path() + "/gone"), MediaStatus::QuitRequested);
+    EXPECT_EQ(Notifier.Messages, QStringList{"An Audio File is missing "});
+    EXPECT_FALSE(State.Snd_2Craps2);
+}
+
+TEST_F(SoundLoading, DefaultClipsPlayThroughQtMultimedia) {
+    EXPECT_EQ(SoundLoader::LoadSounds(Dir.path(), State, Notifier), MediaStatus::Loaded);
+    auto* cash = dynamic_cast<QtSoundClip*>(State.Snd_Cash.get());
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->Effect().source(), QUrl::fromLocalFile(Dir.path() + "/Audio/Cash.wav"));
+    // Qt drops a sample whose decoding is still running when its effect goes: let them finish.
+    for (int i = 0; i < 200 && cash->Effect().status() != QSoundEffect::Ready; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (size_t i = 0; i < MediaFiles::Sounds.size(); ++i) {
+        auto* clip = dynamic_cast<QtSoundClip*>(SoundLoader::Global(State, i).get());
+        ASSERT_NE(clip, nullptr);
+        for (int k = 0; k < 200 && clip->Effect().status() == QSoundEffect::Loading; ++k)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    cash->Play(); // must not block or crash without a sound card
+}
+
+TEST(QtSoundClip, BrokenFilePlaysNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Broken.wav";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF not a sound");
+    file.close();
+    QtSoundClip clip(path);
+    for (int i = 0; i < 20 && clip.Effect().status() != QSoundEffect::Error; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_NE(clip.Effect().status(), QSoundEffect::Ready);
+    clip.Play();
+    EXPECT_FALSE(clip.Effect().isPlaying());
+}

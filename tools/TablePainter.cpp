@@ -1,0 +1,341 @@
+#include "TablePainter.h"
+
+#include "DiceArt.h"
+#include "ZoneTable.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+using ZoneTable::HitRect;
+
+constexpr int RailTop = 512;
+const QColor Red(226, 52, 40);
+const QColor Gold(246, 214, 96);
+const QColor White(250, 250, 244);
+
+const HitRect& Rect(int zone) {
+    for (const HitRect& r : ZoneTable::HitRects) {
+        if (r.Zone == zone)
+            return r;
+    }
+    throw std::logic_error("zone without a rectangle");
+}
+
+QRectF Box(const HitRect& r) {
+    return QRectF(r.Left, r.Top, r.Right - r.Left + 1, r.Bottom - r.Top + 1);
+}
+
+bool IsCircle(int zone) {
+    return zone >= 23 && zone <= 26;
+}
+
+QFont Font(int pixelSize, bool bold = true, bool condensed = false, bool serif = false) {
+    QFont f(serif ? "DejaVu Serif" : (condensed ? "DejaVu Sans Condensed" : "DejaVu Sans"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void Text(QPainter& p, const QRectF& r, const QString& text, const QFont& font, QColor colour,
+          int flags = Qt::AlignCenter) {
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(r, flags, text);
+}
+
+// The line between two rectangles that face each other across a gap lies in the middle of the
+// gap, so neighbouring areas share one line instead of two close ones.
+class LinePlanner {
+public:
+    // Position of the line along a side: a = the side's own coordinate, dir -1 towards smaller.
+    static double Horizontal(const HitRect& r, bool top) {
+        std::optional<int> best;
+        for (const HitRect& o : ZoneTable::HitRects) {
+            if (o.Zone == r.Zone || IsCircle(o.Zone) || o.Right < r.Left || o.Left > r.Right)
+                continue;
+            const int gap = top ? r.Top - o.Bottom : o.Top - r.Bottom;
+            if (gap >= 0 && gap <= 12 && (!best || gap < *best))
+                best = gap;
+        }
+        const double edge = top ? r.Top : r.Bottom + 1;
+        if (!best)
+            return edge;
+        return top ? edge - (*best + 1) / 2.0 : edge + (*best - 1) / 2.0 + 0.5;
+    }
+    static double Vertical(const HitRect& r, bool left) {
+        std::optional<int> best;
+        for (const HitRect& o : ZoneTable::HitRects) {
+            if (o.Zone == r.Zone || IsCircle(o.Zone) || o.Bottom < r.Top || o.Top > r.Bottom)
+                continue;
+            const int gap = left ? r.Left - o.Right : o.Left - r.Right;
+            if (gap >= 0 && gap <= 12 && (!best || gap < *best))
+                best = gap;
+        }
+        const double edge = left ? r.Left : r.Right + 1;
+        if (!best)
+            return edge;
+        return left ? edge - (*best + 1) / 2.0 : edge + (*best - 1) / 2.0 + 0.5;
+    }
+};
+
+void PaintFelt(QPainter& p) {
+    QRadialGradient felt(QPointF(470, 250), 560);
+    felt.setColorAt(0, QColor(22, 124, 68));
+    felt.setColorAt(0.7, QColor(14, 104, 56));
+    felt.setColorAt(1, QColor(8, 78, 42));
+    p.fillRect(QRect(0, 0, ZoneTable::TableWidth, RailTop), felt);
+}
+
+// A fine weave so the felt does not look like flat paint.
+void Weave(QImage& image) {
+    QRandomGenerator noise(20240611);
+    for (int y = 0; y < RailTop; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int d = int(noise.bounded(7)) - 3 + ((x + y) % 3 == 0 ? 2 : 0);
+            const QRgb c = line[x];
+            line[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255),
+                           std::clamp(qBlue(c) + d, 0, 255));
+        }
+    }
+}
+
+void Rail(QPainter& p) {
+    const int w = ZoneTable::TableWidth;
+    // The padded bumper along the felt's edge.
+    QLinearGradient pad(0, RailTop, 0, RailTop + 6);
+    pad.setColorAt(0, QColor(40, 22, 12));
+    pad.setColorAt(0.5, QColor(92, 52, 28));
+    pad.setColorAt(1, QColor(36, 18, 8));
+    p.fillRect(QRect(0, RailTop, w, 6), pad);
+    // The wooden chip tray.
+    QLinearGradient wood(0, RailTop + 6, 0, ZoneTable::TableHeight);
+    wood.setColorAt(0, QColor(78, 40, 18));
+    wood.setColorAt(0.15, QColor(120, 66, 30));
+    wood.setColorAt(0.85, QColor(98, 52, 22));
+    wood.setColorAt(1, QColor(54, 28, 12));
+    p.fillRect(QRect(0, RailTop + 6, w, ZoneTable::TableHeight - RailTop - 6), wood);
+    // Grain.
+    QRandomGenerator grain(77);
+    for (int i = 0; i < 60; ++i) {
+        const int y = RailTop + 8 + int(grain.bounded(ZoneTable::TableHeight - RailTop - 10));
+        p.setPen(QPen(QColor(60, 30, 12, 40 + int(grain.bounded(40))), 1));
+        const int x = int(grain.bounded(w));
+        p.drawLine(x, y, x + 80 + int(grain.bounded(200)), y + int(grain.bounded(3)) - 1);
+    }
+    // The groove that holds the chips.
+    const QRectF groove(8, 517, w - 16, 50);
+    QLinearGradient g(0, groove.top(), 0, groove.bottom());
+    g.setColorAt(0, QColor(34, 16, 6));
+    g.setColorAt(0.25, QColor(66, 34, 14));
+    g.setColorAt(1, QColor(84, 44, 18));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(140, 84, 40), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(groove, 10, 10);
+}
+
+void Outline(QPainter& p, const HitRect& r) {
+    const double top = LinePlanner::Horizontal(r, true);
+    const double bottom = LinePlanner::Horizontal(r, false);
+    const double left = LinePlanner::Vertical(r, true);
+    const double right = LinePlanner::Vertical(r, false);
+    p.setPen(QPen(White, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+}
+
+void DicePair(QPainter& p, QPointF topLeft, int a, int b, double side) {
+    DiceArt::Style s;
+    DiceArt::Draw(p, QRectF(topLeft, QSizeF(side, side)), a, s);
+    DiceArt::Draw(p, QRectF(topLeft + QPointF(side + 3, 0), QSizeF(side, side)), b, s);
+}
+
+void NumberColumns(QPainter& p) {
+    const char* names[] = {"4", "5", "SIX", "8", "NINE", "10"};
+    const char* placePays[] = {"9 TO 5", "7 TO 5", "7 TO 6", "7 TO 6", "7 TO 5", "9 TO 5"};
+    for (int i = 0; i < 6; ++i) {
+        const QRectF lay = Box(Rect(54 + i));
+        const QRectF dontCome = Box(Rect(33 + i));
+        const QRectF come = Box(Rect(27 + i));
+        const QRectF place = Box(Rect(5 + i));
+        Text(p, QRectF(lay.left(), lay.top() + 1, lay.width(), 12), "LAY", Font(10), White);
+        Text(p, QRectF(lay.left(), lay.bottom() - 12, lay.width(), 11), "TRUE ODDS -5%",
+             Font(8, false, true), White);
+        Text(p, QRectF(dontCome.left(), dontCome.top() + 1, dontCome.width(), 11), "DON'T COME",
+             Font(9, true, true), White);
+        // The number sits above the row of come chips, where the ON puck lands.
+        const bool word = QString(names[i]).size() > 2;
+        Text(p, QRectF(come.left(), come.top() - 1, come.width(), 24), names[i],
+             Font(word ? 21 : 25, true, word, true), Gold);
+        Text(p, QRectF(place.left(), place.top() + 1, place.width(), 11), "PLACE",
+             Font(9, true, true), White);
+        Text(p, QRectF(place.left(), place.bottom() - 11, place.width(), 11), placePays[i],
+             Font(9, true, true), White);
+    }
+}
+
+void Hardways(QPainter& p) {
+    struct Hard {
+        int Zone;
+        int Face;
+        const char* Pays;
+    };
+    const Hard hards[] = {
+        {12, 3, "9 TO 1"}, {13, 4, "9 TO 1"}, {14, 2, "7 TO 1"}, {15, 5, "7 TO 1"}};
+    for (const Hard& h : hards) {
+        const QRectF r = Box(Rect(h.Zone));
+        DicePair(p, QPointF(r.center().x() - 20.5, r.top() + 5), h.Face, h.Face, 19);
+        Text(p, QRectF(r.left(), r.top() + 26, r.width(), 12), h.Pays, Font(10), White);
+    }
+    const QRectF top(12, 14, 184, 44);
+    Text(p, top.adjusted(0, 2, 0, -22), "HARDWAYS", Font(15), Gold);
+    Text(p, top.adjusted(0, 22, 0, 0), "WORK ON THE COME-OUT", Font(9, true, true), White);
+}
+
+void OneRolls(QPainter& p) {
+    const QRectF seven = Box(Rect(16));
+    Text(p, QRectF(seven.left() + 4, seven.top(), 56, seven.height()), "4 TO 1", Font(10), White);
+    Text(p, QRectF(seven.right() - 60, seven.top(), 56, seven.height()), "4 TO 1", Font(10), White);
+    Text(p, QRectF(seven.center().x() - 30, seven.top() + 1, 60, 11), "ANY", Font(9), Red);
+    Text(p, QRectF(seven.center().x() - 36, seven.bottom() - 13, 72, 13), "SEVEN", Font(11), Red);
+
+    const QRectF craps = Box(Rect(17));
+    Text(p, QRectF(craps.left() + 4, craps.top(), 56, craps.height()), "7 TO 1", Font(10), White);
+    Text(p, QRectF(craps.right() - 60, craps.top(), 56, craps.height()), "7 TO 1", Font(10), White);
+    Text(p, QRectF(craps.center().x() - 30, craps.top() + 1, 60, 11), "ANY", Font(9), White);
+    Text(p, QRectF(craps.center().x() - 36, craps.bottom() - 13, 72, 13), "CRAPS", Font(11), White);
+
+    struct Horn {
+        int Zone;
+        int A, B;
+        const char* Pays;
+    };
+    const Horn horns[] = {
+        {18, 1, 1, "30 TO 1"}, {19, 6, 6, "30 TO 1"}, {20, 1, 2, "15 TO 1"}, {21, 5, 6, "15 TO 1"}};
+    for (const Horn& h : horns) {
+        const QRectF r = Box(Rect(h.Zone));
+        DicePair(p, QPointF(r.center().x() - 16, r.bottom() - 30), h.A, h.B, 14.5);
+        Text(p, QRectF(r.left(), r.bottom() - 13, r.width(), 12), h.Pays, Font(9, true, true),
+             White);
+    }
+    const QRectF horn = Box(Rect(22));
+    Text(p, QRectF(horn.left(), horn.top() + 1, horn.width(), 13), "HORN", Font(11), Gold);
+    Text(p, QRectF(horn.left(), horn.bottom() - 12, horn.width(), 11), "BET", Font(9), Gold);
+
+    // The C and E circles.
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int zone = 23; zone <= 26; ++zone) {
+        const QRectF r = Box(Rect(zone)).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(White, 2));
+        p.setBrush(zone <= 24 ? QColor(168, 28, 28) : QColor(24, 64, 150));
+        p.drawEllipse(r);
+        // The letter sits high: the chip spot of a C or E bet is near the circle's centre.
+        Text(p, QRectF(r.left(), r.top() + 1, r.width(), 14), zone <= 24 ? "C" : "E", Font(12),
+             White);
+    }
+    const QRectF ceLabel(212, 308, 84, 34);
+    Text(p, ceLabel.adjusted(0, 2, 0, -16), "C & E", Font(11), Gold);
+    Text(p, ceLabel.adjusted(0, 17, 0, 0), "7:1   15:1", Font(9, true, true), White);
+
+    const QRectF title(10, 222, 186, 40);
+    Text(p, title.adjusted(0, 2, 0, -18), "ONE ROLL BETS", Font(14), Gold);
+    Text(p, title.adjusted(0, 22, 0, 0), "HORN PAYS 30:1 AND 15:1 ON A QUARTER",
+         Font(8, true, true), White);
+}
+
+void Field(QPainter& p) {
+    const QRectF r = Box(Rect(3));
+    const int numbers[] = {2, 3, 4, 9, 10, 11, 12};
+    const double x0 = 450, x1 = r.right() - 22;
+    for (int i = 0; i < 7; ++i) {
+        const double cx = x0 + (x1 - x0) * i / 6;
+        const QRectF cell(cx - 20, r.top() + 4, 40, 26);
+        const bool circled = numbers[i] == 2 || numbers[i] == 12;
+        if (circled) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(White, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(cx, cell.center().y()), 15, 13);
+        }
+        Text(p, cell, QString::number(numbers[i]), Font(19, true, false, true), White);
+        if (circled)
+            Text(p, QRectF(cx - 30, r.top() + 31, 60, 11), numbers[i] == 2 ? "DOUBLE" : "TRIPLE",
+                 Font(9, true, true), Gold);
+    }
+    Text(p, QRectF(470, r.top() + 40, 250, 34), "FIELD", Font(30, true, false, true), Gold);
+}
+
+void LineBets(QPainter& p) {
+    const QRectF come = Box(Rect(4));
+    Text(p, QRectF(460, come.top(), 300, come.height()), "COME", Font(64, true, false, true), Red);
+
+    const QRectF dcBar = Box(Rect(11));
+    Text(p, QRectF(dcBar.left(), dcBar.top() + 2, dcBar.width(), 12), "DON'T", Font(11), White);
+    Text(p, QRectF(dcBar.left(), dcBar.top() + 14, dcBar.width(), 12), "COME", Font(11), White);
+    Text(p, QRectF(dcBar.left(), dcBar.bottom() - 32, dcBar.width(), 12), "BAR", Font(11), White);
+    DicePair(p, QPointF(dcBar.center().x() - 16, dcBar.bottom() - 18), 6, 6, 14.5);
+
+    const QRectF dontPass = Box(Rect(2));
+    Text(p, QRectF(490, dontPass.top(), 240, dontPass.height()), "DON'T PASS BAR", Font(20), White);
+    DicePair(p, QPointF(734, dontPass.center().y() - 10), 6, 6, 20);
+
+    const QRectF pass = Box(Rect(1));
+    Text(p, QRectF(470, pass.top(), 300, pass.height()), "PASS LINE", Font(30, true, false, true),
+         White);
+
+    const QRectF odds = Box(Rect(52));
+    Text(p, QRectF(450, odds.top(), 340, odds.height()), "PASS LINE ODDS  ·  PAYS TRUE ODDS",
+         Font(13), Gold);
+}
+
+void Title(QPainter& p) {
+    Text(p, QRectF(760, 14, 124, 22), "VELLORAN", Font(16, true, false, true), Gold);
+    Text(p, QRectF(760, 34, 124, 14), "CASINO CRAPS", Font(9, true, true), White);
+}
+
+} // namespace
+
+QColor TablePainter::Felt() {
+    return QColor(14, 104, 56);
+}
+
+QColor TablePainter::Line() {
+    return White;
+}
+
+QImage TablePainter::Paint() {
+    QImage image(ZoneTable::TableWidth, ZoneTable::TableHeight, QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        PaintFelt(p);
+    }
+    Weave(image);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    Rail(p);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const HitRect& r : ZoneTable::HitRects) {
+        if (!IsCircle(r.Zone))
+            Outline(p, r);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    NumberColumns(p);
+    Hardways(p);
+    OneRolls(p);
+    Field(p);
+    LineBets(p);
+    Title(p);
+    return image;
+}
