@@ -1,0 +1,22 @@
+#pragma once
+
+#include "SettlementRound.h"
+
+// The pass line (zone 1), don't pass (2) and their odds (52, 53), and the point itself
+// (Part 2.102): sections 1, 2, 4 and 6 of the settlement.
+class LineBets {
+public:
+    explicit LineBets(SettlementRound& round) : r(round) {}
+
+    // Section 1, point rolls: a 7 is a seven-out, the point number makes the point.
+    void PointCheck();
+    // Section 2, a made point: pass line and its odds win, don't pass and its odds lose.
+    void PointMade();
+    // Section 4, a seven-out: don't pass and its odds win, pass line and its odds lose.
+    void SevenOut();
+    // Section 6, come-out rolls: the calls, the line bets on 7, 11, 2, 3, 12, a new point.
+    void ComeOut();
+
+private:
+    SettlementRound& r;
+};
