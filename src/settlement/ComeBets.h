@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The come bets (Part 2.105): the bets on their numbers (zones 40 to 45, odds 27 to 32), section 9,
+// The come bets: the bets on their numbers (zones 40 to 45, odds 27 to 32), section 9,
 // and the come box (zone 4), section 11, which writes the come move token.
 class ComeBets {
 public:

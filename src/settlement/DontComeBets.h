@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The don't come bets (Part 2.106): the bets on their numbers (zones 46 to 51, odds 33 to 38),
+// The don't come bets: the bets on their numbers (zones 46 to 51, odds 33 to 38),
 // section 10, and the Dont Come bar (zone 11), section 12, which writes the don't come move token.
 class DontComeBets {
 public:

@@ -2,8 +2,8 @@
 
 #include "SettlementRound.h"
 
-// The pass line (zone 1), don't pass (2) and their odds (52, 53), and the point itself
-// (Part 2.102): sections 1, 2, 4 and 6 of the settlement.
+// The pass line (zone 1), don't pass (2) and their odds (52, 53), and the point itself:
+// sections 1, 2, 4 and 6 of the settlement.
 class LineBets {
 public:
     explicit LineBets(SettlementRound& round) : r(round) {}

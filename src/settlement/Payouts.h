@@ -5,10 +5,11 @@
 #include <cmath>
 #include <cstdint>
 
-// The payout arithmetic of every bet kind (Parts 2.102 to 2.108), as pure functions of a stake.
+// The payout arithmetic of every bet kind, as pure functions of a stake.
 // Products of a stake and a multiplier are formed in 64 bits and saturated into 32; a ratio payout
-// goes through the one double-to-dollars conversion of Part 2.101 (Money::Ratio, truncation toward
-// zero: a fraction is never paid); where a Part says "rounded down", the value is floored first.
+// goes through the one double-to-dollars conversion of the settlement (Money::Ratio, truncation
+// toward zero: a fraction is never paid); where a Part says "rounded down", the value is floored
+// first.
 namespace Payouts {
 
 // stake × multiplier, whole dollars.
@@ -70,7 +71,7 @@ inline int32_t LayOdds(int32_t number, int32_t odds) {
     }
 }
 
-// The payout of a winning place bet (Part 2.103). Bought (true odds less the 5 % commission)
+// The payout of a winning place bet. Bought (true odds less the 5 % commission)
 // applies only to 4, 5, 9 and 10; Place 6 and 8 are never bought.
 inline int32_t PlaceWin(int32_t number, int32_t stake, bool bought) {
     switch (number) {
@@ -96,7 +97,7 @@ inline int32_t PlaceWin(int32_t number, int32_t stake, bool bought) {
     }
 }
 
-// A lay bet won by a seven (Part 2.107): the gross win at lay odds rounded down, the commission,
+// A lay bet won by a seven: the gross win at lay odds rounded down, the commission,
 // and what the player nets (negative when the commission exceeds the gross win).
 struct LayResult {
     int32_t Gross = 0;

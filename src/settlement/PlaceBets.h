@@ -2,7 +2,7 @@
 
 #include "SettlementRound.h"
 
-// The place bets on 4, 5, 6, 8, 9 and 10 (zones 5 to 10), plain or bought (Part 2.103):
+// The place bets on 4, 5, 6, 8, 9 and 10 (zones 5 to 10), plain or bought:
 // section 5 of the settlement, on point rolls only.
 class PlaceBets {
 public:

@@ -47,7 +47,7 @@ void SettlementRound::TakeSnapshot() {
         }
         Calcs.Clock().Yield();
     }
-    // The game state's own copies of the snapshot (Part 2.101's table). Only the snapshot is read
+    // The game state's own copies of the snapshot. Only the snapshot is read
     // by the sections: these copies are rewritten by every statistics refresh.
     Calcs.PassLineOdds = mStakes[52];
     Calcs.DontPassOdds = mStakes[53];

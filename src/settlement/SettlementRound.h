@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-// One settlement in progress (Part 2.101): the stake snapshot and the flags it lives on, and the
+// One settlement in progress: the stake snapshot and the flags it lives on, and the
 // three outcomes every section books a bet with. Lives for one settlement only.
 class SettlementRound {
 public:

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// The stickman's calls after a roll (Part 5.104, and the two seven calls of Part 2.101 step 7).
+// The stickman's calls after a roll (and the two seven calls of the settlement itself).
 // Every call is played only while sound is on; a call whose sound was never loaded plays nothing,
 // and the pause that follows a point-made or seven-out call is taken all the same.
 class StickmanCalls {

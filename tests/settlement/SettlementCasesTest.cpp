@@ -36,7 +36,7 @@ void PrintTo(const SettleCase& c, std::ostream* os) {
 
 // clang-format off
 const SettleCase Cases[] = {
-    // ---------------------------------------------------------------- line bets (Part 2.102)
+    // ---------------------------------------------------------------- line bets
     {"PointMadeWithPassLineAndOdds", {{1, 10}, {52, 20}}, 5, 2, 3, 40, 0, {{1, 10}}, "1", "52*20",
      {"Pass Line 5 Odds Bet $20 returned to rail.",
       "Payout: $10 for Pass Line bet, plus $30 Odds Payout on $20",

@@ -45,7 +45,7 @@ protected:
         return lines;
     }
 
-    // What the roll cycle does with the hand-over texts after the settlement (Part 0.3).
+    // What the roll cycle does with the hand-over texts after the settlement.
     void PlayRollCycle() {
         if (!Calcs.RtnToRailList.isEmpty())
             Calcs.ShowRtnToRail(Calcs.RtnToRailList);

@@ -1,4 +1,4 @@
-// The frame of Part 2.101: order of sounds, pauses, log lines and chip flights; the snapshot; the
+// The settlement's frame: order of sounds, pauses, log lines and chip flights; the snapshot; the
 // hand-over texts; the point state; the wrap-up.
 #include "SettlementFixture.h"
 

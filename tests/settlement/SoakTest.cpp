@@ -128,7 +128,7 @@ protected:
             z.Type = "BUY";
     }
 
-    // A few bets as the canvas would accept them (Part 6.103), between two rolls.
+    // A few bets as the canvas would accept them, between two rolls.
     void LayRandomBets(std::mt19937_64& rng) {
         static constexpr int32_t Bettable[] = {
             1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,

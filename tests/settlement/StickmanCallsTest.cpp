@@ -1,4 +1,4 @@
-// Part 5.104: the choice of the stickman's call for every total and pair of dice.
+// The choice of the stickman's call for every total and pair of dice.
 #include "StickmanCalls.h"
 
 #include "SettlementFixture.h"
@@ -32,7 +32,7 @@ struct Expected {
     const char* Winners;
 };
 
-// The table of Part 5.104, with both hard and easy dice for every number that has both.
+// Every call, with both hard and easy dice for every number that has both.
 const Expected Table[] = {
     {1, 1, "2Craps2.wav", "", ""},
     {1, 2, "3Craps3.wav", "", ""},

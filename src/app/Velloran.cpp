@@ -1,0 +1,90 @@
+#include "Velloran.h"
+
+#include "CalcsModule.h"
+#include "GameFolder.h"
+#include "MenuBar1.h"
+#include "TableLayout.h"
+#include "TableShared.h"
+#include "WindowServices.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <QUrl>
+
+Velloran::Velloran(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("Velloran");
+}
+
+QString Velloran::GameDir() {
+    return GameFolder::Path();
+}
+
+void Velloran::SetGameDir(const QString& folder) {
+    GameFolder::SetPath(folder);
+}
+
+QString Velloran::GameDirFor(const QString& executablePath, const QString& executableName) {
+    const QString bundle = executableName + ".app";
+    const QStringList components = executablePath.split('/');
+    QString result;
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        result += components[i];
+        if (components[i] == bundle)
+            return result;
+        result += '/';
+    }
+    // Not inside a bundle: the media are looked for beside the executable.
+    return QFileInfo(executablePath).absolutePath();
+}
+
+Velloran* Velloran::App() {
+    return qobject_cast<Velloran*>(QCoreApplication::instance());
+}
+
+void Velloran::Event_Open() {
+    setQuitOnLastWindowClosed(true);
+    const QString path = applicationFilePath();
+    SetGameDir(GameDirFor(path, QFileInfo(path).fileName()));
+}
+
+bool Velloran::_EditAbout_Action() {
+    WindowServices::Current().RunAbout();
+    return true;
+}
+
+bool Velloran::_PreferencesItem_Action() {
+    WindowServices::Current().RunPreferences();
+    return true;
+}
+
+QUrl Velloran::HelpUrl() {
+    return GameFolder::HelpPageUrl();
+}
+
+bool Velloran::_HelpMenuItem1_Action() {
+    WindowServices::Current().OpenUrl(HelpUrl());
+    return true;
+}
+
+void Velloran::_ApplicationAddMenuHandlers() {
+    MenuBar1::AddMenuHandler("EditAbout", &Velloran::_EditAbout_Action);
+    MenuBar1::AddMenuHandler("PreferencesItem", &Velloran::_PreferencesItem_Action);
+    MenuBar1::AddMenuHandler("HelpMenuItem1", &Velloran::_HelpMenuItem1_Action);
+}
+
+int Velloran::Run() {
+    Event_Open();
+    _ApplicationAddMenuHandlers();
+    TableLayout& window = TableLayout::Window();
+    if (!window.Event_Open()) {
+        delete &window;
+        return 1;
+    }
+    window.show();
+    const int status = exec();
+    delete &window;
+    // Pictures and texts of the run are let go before the toolkit goes down.
+    TableShared::Shared().Reset();
+    CalcsModule::Shared().ResetToStart();
+    return status;
+}

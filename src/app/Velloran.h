@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+// The application: its open step finds the game folder, its menu handlers open the about box,
+// the preferences and the help page, and Run starts the one main window.
+class Velloran : public QApplication {
+    Q_OBJECT
+
+public:
+    Velloran(int& argc, char** argv);
+
+    // The game folder: the application bundle folder the media and the help page are read from.
+    static QString GameDir();
+    static void SetGameDir(const QString& folder);
+    // The folder of an executable path: up to and including the first component, from the root,
+    // that is the executable's name + ".app"; without one, the executable's own folder.
+    static QString GameDirFor(const QString& executablePath, const QString& executableName);
+
+    static Velloran* App();
+
+    void Event_Open();
+    void Event_EnableMenuItems() {}
+    static bool _EditAbout_Action();
+    static bool _PreferencesItem_Action();
+    static bool _HelpMenuItem1_Action();
+    // The help page of the game folder as a file URL (blanks, '#' and '%' kept as they are).
+    static QUrl HelpUrl();
+
+    // The start order: open step, menu handlers, main window and its open step, event loop.
+    // Returns the program's exit status; a start that ended early is not 0.
+    int Run();
+
+    static void _ApplicationAddMenuHandlers();
+};

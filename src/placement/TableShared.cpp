@@ -1,0 +1,6 @@
+#include "TableShared.h"
+
+TableShared& TableShared::Shared() {
+    static TableShared shared;
+    return shared;
+}

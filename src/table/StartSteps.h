@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The window's calls into the settings file and the media loaders, kept in one place.
+namespace StartSteps {
+
+void LoadConfig();
+// Writes the settings file; the preset amounts come from the texts of the five amount fields.
+void UnLoadConfig(const std::array<QString, 5>& presetChipTexts);
+// False when a loader has shown its "Quitting the program." message: the start ends there.
+bool LoadImages();
+bool LoadSounds();
+
+} // namespace StartSteps

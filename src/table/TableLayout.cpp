@@ -1,0 +1,931 @@
+#include "TableLayout.h"
+
+#include "CalcsModule.h"
+#include "ComeBetOddsButton.h"
+#include "DragCanvas.h"
+#include "EventCanvas.h"
+#include "HistoryCellPainter.h"
+#include "MenuBar1.h"
+#include "Producer.h"
+#include "StartSteps.h"
+#include "TableGeometry.h"
+#include "TableMedia.h"
+#include "TableShared.h"
+#include "WindowServices.h"
+#include "ZoneTable.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+TableLayout* sWindow = nullptr;
+
+const QChar CR(13);
+
+// The platform's double-to-integer conversion, the same as for money: toward zero, saturated.
+int32_t ToInt32(double v) {
+    if (std::isnan(v))
+        return 0;
+    if (v >= 2147483647.0)
+        return 2147483647;
+    if (v <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int32_t>(std::trunc(v));
+}
+
+// Control text sizes are in pixels, as the table's layout was drawn for them.
+void SetText(QWidget* w, int pixelSize, bool bold, const QColor& colour = QColor()) {
+    QFont f = QApplication::font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(false);
+    f.setUnderline(false);
+    w->setFont(f);
+    if (colour.isValid()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, colour);
+        p.setColor(QPalette::Text, colour);
+        p.setColor(QPalette::ButtonText, colour);
+        w->setPalette(p);
+    }
+}
+
+void Place(QWidget* w, const char* name, int left, int top, int width, int height,
+           const QPoint& parentOrigin = {}) {
+    w->setObjectName(name);
+    w->setGeometry(left - parentOrigin.x(), top - parentOrigin.y(), width, height);
+}
+
+// The base chip of an amount's colour band and where its amount is written.
+struct ChipBand {
+    const QByteArray& (*Bytes)();
+    QColor Fallback;
+    QColor Text;
+    int Size;
+    int X;
+};
+
+ChipBand BandOf(int32_t amount) {
+    if (amount < 5)
+        return {TableMedia::ChipWhiteMem, Qt::white, Qt::black, 18, 16};
+    if (amount < 10)
+        return {TableMedia::ChipRedMem, QColor(200, 0, 0), Qt::white, 18, 16};
+    if (amount < 25)
+        return {TableMedia::ChipRedMem, QColor(200, 0, 0), Qt::white, 18, 10};
+    if (amount < 100)
+        return {TableMedia::ChipGreenMem, QColor(0, 140, 0), Qt::white, 18, 10};
+    return {TableMedia::ChipBlackMem, Qt::black, Qt::white, 17, 6};
+}
+
+} // namespace
+
+TableLayout::TableLayout() {
+    Q_ASSERT(!sWindow);
+    sWindow = this;
+    Layout();
+    CreateControls();
+    CalcsModule::Shared().AttachScreen(this);
+}
+
+TableLayout::~TableLayout() {
+    CalcsModule::Shared().AttachScreen(nullptr);
+    if (sWindow == this)
+        sWindow = nullptr;
+}
+
+TableLayout& TableLayout::Window() {
+    if (!sWindow)
+        new TableLayout(); // registers itself; the application owns it until it closes
+    return *sWindow;
+}
+
+TableLayout* TableLayout::Existing() {
+    return sWindow;
+}
+
+// ---------------------------------------------------------------- building
+
+void TableLayout::Layout() {
+    setMenuBar(MenuBar1::Get());
+    mContent = new EventCanvas(this);
+    mContent->setObjectName("TableLayout");
+    mContent->setFixedSize(Width, Height);
+    setCentralWidget(mContent);
+    // One fixed size: the content area stays 1000 x 720 and the frame cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowTitle(QString::fromUtf8("Velloran\u00AE v1.4a"));
+    static_cast<EventCanvas*>(mContent)->Paint = [this](QPainter& g) { Event_Paint(g); };
+}
+
+void TableLayout::CreateControls() {
+    _CreateControls0();
+}
+
+void TableLayout::_CreateControls0() {
+    QWidget* c = mContent;
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+
+    mCanvas1 = new DragCanvas(c);
+    Place(mCanvas1, "Canvas1", 0, 0, ZoneTable::TableWidth, ZoneTable::TableHeight);
+    Canvas1_Open();
+
+    mResultsMsg = new QPlainTextEdit(c);
+    Place(mResultsMsg, "ResultsMsg", 474, 634, 258, 72);
+    SetText(mResultsMsg, 12, false, black);
+    {
+        QPalette p = mResultsMsg->palette();
+        p.setColor(QPalette::Base, white);
+        mResultsMsg->setPalette(p);
+    }
+    mResultsMsg->setReadOnly(true);
+    mResultsMsg->setFrameShape(QFrame::NoFrame);
+    mResultsMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mResultsMsg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mResultsMsg->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mResultsMsg->setTabChangesFocus(true);
+    mResultsMsg->setFocusPolicy(Qt::NoFocus);
+
+    mHistoryList = new QTableWidget(0, 3, c);
+    Place(mHistoryList, "HistoryList", 906, 46, 84, 454);
+    SetText(mHistoryList, 12, false);
+    mHistoryList->setToolTip(QString("Made Points show Green.") + "\n" + "Seven Outs show Red.");
+    mHistoryList->horizontalHeader()->hide();
+    mHistoryList->verticalHeader()->hide();
+    mHistoryList->setColumnWidth(0, 32);
+    mHistoryList->setColumnWidth(1, 32);
+    mHistoryList->setColumnWidth(2, 0);
+    mHistoryList->horizontalHeader()->setMinimumSectionSize(0);
+    mHistoryList->setShowGrid(false);
+    mHistoryList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mHistoryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mHistoryList->setSelectionMode(QAbstractItemView::SingleSelection);
+    mHistoryList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mHistoryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mHistoryList->setDragEnabled(false);
+    mHistoryList->setFocusPolicy(Qt::NoFocus);
+    mHistoryList->setItemDelegate(new HistoryCellPainter(this, mHistoryList));
+    mHistoryList->viewport()->installEventFilter(this);
+    HistoryList_Open();
+
+    mStatusMsg = new QLabel(c);
+    Place(mStatusMsg, "StatusMsg", 302, 636, 148, 70);
+    SetText(mStatusMsg, 12, true, QColor(0x00, 0x40, 0x80));
+    mStatusMsg->setWordWrap(true);
+
+    mOnTableText = new QLabel("On Table", c);
+    Place(mOnTableText, "OnTableText", 214, 626, 60, 35);
+    SetText(mOnTableText, 12, true, black);
+    mOnTableText->setWordWrap(true);
+
+    const char* const fieldNames[5] = {"PAmt1TF", "PAmt2TF", "PAmt3TF", "PAmt4TF", "PAmt5TF"};
+    for (int i = 0; i < 5; ++i) {
+        auto* field = new QLineEdit(c);
+        Place(field, fieldNames[i], 638 + 52 * i, 577, 34, 24);
+        SetText(field, 14, false, black);
+        QPalette p = field->palette();
+        p.setColor(QPalette::Base, white);
+        field->setPalette(p);
+        field->setToolTip("Enter any Number to change. Drag & Drop Gold Coin as a Bet.");
+        field->setFocusPolicy(Qt::StrongFocus);
+        field->installEventFilter(this);
+        mPAmt[i] = field;
+        PAmtTF_Open(i + 1);
+    }
+    for (int i = 0; i + 1 < 5; ++i)
+        setTabOrder(mPAmt[i], mPAmt[i + 1]);
+
+    mCanvas2 = new EventCanvas(c);
+    Place(mCanvas2, "Canvas2", 871, 637, 112, 68);
+    mCanvas2->Paint = [this](QPainter& g) { Canvas2_Paint(g); };
+
+    mAudioBtn = new QToolButton(c);
+    Place(mAudioBtn, "AudioBtn", 180, 676, 52, 40);
+    SetText(mAudioBtn, 12, false, black);
+    mAudioBtn->setToolTip("Click to toggle Sound On or Off.");
+    mAudioBtn->setCheckable(true); // a toggle: its pressed look alternates with each click
+    mAudioBtn->setIconSize(QSize(44, 32));
+    mAudioBtn->setFocusPolicy(Qt::NoFocus);
+    connect(mAudioBtn, &QToolButton::clicked, this, [this] { AudioBtn_Action(); });
+
+    mComeOddsPlacard = new QFrame(c);
+    Place(mComeOddsPlacard, "ComeOddsPlacard", 900, 532, 94, 67);
+    mComeOddsPlacard->setFrameShape(QFrame::StyledPanel);
+    mComeOddsPlacard->setFrameShadow(QFrame::Raised);
+    mComeOddsPlacard->setAutoFillBackground(true);
+    const QPoint placard = mComeOddsPlacard->pos();
+    const char* const oddsTip = "Come Bets Odds can be On (Working) or Off on the Come Out Roll.";
+    for (int index : {1, 0}) {
+        auto* member = new ::ComeBetOddsButton(index, mComeOddsPlacard);
+        if (index == 1)
+            Place(member, "ComeBetOddsButton", 917, 574, 33, 20, placard);
+        else
+            Place(member, "ComeBetOddsButton", 917, 554, 35, 20, placard);
+        SetText(member, 10, false);
+        member->setText(index == 1 ? "On" : "Off");
+        member->setToolTip(oddsTip);
+        member->setFocusPolicy(Qt::NoFocus);
+        connect(member, &QRadioButton::clicked, this,
+                [this, index] { ComeBetOddsButton_Action(index); });
+        mComeBetOdds[index] = member;
+    }
+    mStaticText3 = new QLabel("Come Bet Odds", mComeOddsPlacard);
+    Place(mStaticText3, "StaticText3", 904, 534, 86, 20, placard);
+    SetText(mStaticText3, 10, true, black);
+
+    mRollDiceBtn = new EventCanvas(c);
+    Place(mRollDiceBtn, "RollDiceBtn", 522, 574, 94, 34);
+    mRollDiceBtn->Paint = [this](QPainter& g) { RollDiceBtn_Paint(g); };
+    mRollDiceBtn->MouseDown = [this](int32_t x, int32_t y) { return RollDiceBtn_MouseDown(x, y); };
+    mRollDiceBtn->MouseUp = [this](int32_t x, int32_t y) { RollDiceBtn_MouseUp(x, y); };
+    mRollDiceBtn->MouseEnter = [this] { RollDiceBtn_MouseEnter(); };
+    mRollDiceBtn->MouseExit = [this] { RollDiceBtn_MouseExit(); };
+
+    mSponsorBtn = new EventCanvas(c);
+    Place(mSponsorBtn, "SponsorBtn", 10, 679, 148, 36);
+    mSponsorBtn->MouseUp = [this](int32_t x, int32_t y) { SponsorBtn_MouseUp(x, y); };
+    mSponsorBtn->MouseDown = [this](int32_t x, int32_t y) { return SponsorBtn_MouseDown(x, y); };
+    mSponsorBtn->Paint = [this](QPainter& g) { SponsorBtn_Paint(g); };
+
+    mCashierBtn = new QToolButton(c);
+    Place(mCashierBtn, "CashierBtn", 10, 626, 76, 28);
+    SetText(mCashierBtn, 12, true, black);
+    mCashierBtn->setText("Cashier");
+    mCashierBtn->setToolTip("Click me to add money to your Rail Bankroll.");
+    mCashierBtn->setFocusPolicy(Qt::NoFocus);
+    mCashierBtn->installEventFilter(this);
+    connect(mCashierBtn, &QToolButton::clicked, this, [this] { CashierBtn_Action(); });
+
+    struct PresetSpec {
+        int Number;
+        const char* Name;
+        int Left, Top, Width;
+        const char* Caption;
+        const char* Tip;
+    };
+    // In the order they are made: the one-roll button comes before the hardways.
+    const PresetSpec presets[] = {
+        {1, "Preset1Btn", 6, 578, 88, "Pass Line", "Right-Click to setup Pass Line Amount."},
+        {2, "Preset2Btn", 102, 577, 86, "Dont Pass", "Right-Click to setup Dont Pass Amount."},
+        {3, "Preset3Btn", 194, 578, 52, "Place", "Right-Click to setup Place number bet Amounts."},
+        {5, "Preset5Btn", 344, 578, 74, "One Roll", "Right-Click to setup One Rolls Amounts."},
+        {4, "Preset4Btn", 254, 578, 84, "Hardways", "Right-Click to setup Hardway Amounts."},
+    };
+    for (const PresetSpec& spec : presets) {
+        auto* button = new QPushButton(spec.Caption, c);
+        Place(button, spec.Name, spec.Left, spec.Top, spec.Width, 22);
+        SetText(button, 13, false);
+        button->setToolTip(spec.Tip);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+        mPreset[spec.Number - 1] = button;
+        const int n = spec.Number;
+        connect(button, &QPushButton::clicked, this, [this, n] {
+            switch (n) {
+            case 1:
+                Preset1Btn_Action();
+                break;
+            case 2:
+                Preset2Btn_Action();
+                break;
+            case 3:
+                Preset3Btn_Action();
+                break;
+            case 4:
+                Preset4Btn_Action();
+                break;
+            default:
+                Preset5Btn_Action();
+                break;
+            }
+        });
+    }
+
+    mMaxOddsBtn = new QPushButton("Max Odds", c);
+    Place(mMaxOddsBtn, "MaxOddsBtn", 426, 578, 84, 22);
+    SetText(mMaxOddsBtn, 13, false);
+    mMaxOddsBtn->setToolTip("Click for Maximum House Odds.");
+    mMaxOddsBtn->setFocusPolicy(Qt::NoFocus);
+    mMaxOddsBtn->setAutoDefault(false);
+    connect(mMaxOddsBtn, &QPushButton::clicked, this, [this] { MaxOddsBtn_Action(); });
+
+    mPointsMadeText = new QLabel(c);
+    Place(mPointsMadeText, "PointsMadeText", 806, 637, 29, 24);
+    SetText(mPointsMadeText, 18, true, QColor(0x00, 0x80, 0x40));
+
+    mSevensOutText = new QLabel(c);
+    Place(mSevensOutText, "SevensOutText", 806, 676, 29, 24);
+    SetText(mSevensOutText, 18, true, QColor(0xFF, 0x00, 0x00));
+
+    mCBOddsBtn = new EventCanvas(c);
+    Place(mCBOddsBtn, "CBOddsBtn", 102, 626, 100, 46);
+    mCBOddsBtn->setToolTip("See Preferences for setup");
+    mCBOddsBtn->Paint = [this](QPainter& g) { CBOddsBtn_Paint(g); };
+    mCBOddsBtn->MouseDown = [this](int32_t x, int32_t y) { return CBOddsBtn_MouseDown(x, y); };
+    mCBOddsBtn->MouseUp = [this](int32_t x, int32_t y) { CBOddsBtn_MouseUp(x, y); };
+    mCBOddsBtn->hide();
+
+    // Labels are opaque over the window's backdrop.
+    for (QLabel* label : {mStatusMsg, mOnTableText, mStaticText3, mPointsMadeText, mSevensOutText})
+        label->setAutoFillBackground(true);
+}
+
+QLineEdit* TableLayout::PAmtTF(int32_t n) const {
+    return n >= 1 && n <= 5 ? mPAmt[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
+QRadioButton* TableLayout::ComeBetOddsButton(int32_t index) const {
+    return index == 0 || index == 1 ? mComeBetOdds[static_cast<std::size_t>(index)] : nullptr;
+}
+
+// ---------------------------------------------------------------- menu item accessors
+
+QAction* TableLayout::HelpMenu() const {
+    return MenuBar1::Get()->Item("HelpMenu");
+}
+QAction* TableLayout::HelpMenuItem1() const {
+    return MenuBar1::Get()->Item("HelpMenuItem1");
+}
+QAction* TableLayout::EditMenu() const {
+    return MenuBar1::Get()->Item("EditMenu");
+}
+QAction* TableLayout::PreferencesItem() const {
+    return MenuBar1::Get()->Item("PreferencesItem");
+}
+QAction* TableLayout::EditAbout() const {
+    return MenuBar1::Get()->Item("EditAbout");
+}
+QAction* TableLayout::EditSelectAll() const {
+    return MenuBar1::Get()->Item("EditSelectAll");
+}
+QAction* TableLayout::UntitledMenu0() const {
+    return MenuBar1::Get()->Item("UntitledMenu0");
+}
+QAction* TableLayout::EditClear() const {
+    return MenuBar1::Get()->Item("EditClear");
+}
+QAction* TableLayout::EditPaste() const {
+    return MenuBar1::Get()->Item("EditPaste");
+}
+QAction* TableLayout::EditCopy() const {
+    return MenuBar1::Get()->Item("EditCopy");
+}
+QAction* TableLayout::EditCut() const {
+    return MenuBar1::Get()->Item("EditCut");
+}
+QAction* TableLayout::UntitledMenu1() const {
+    return MenuBar1::Get()->Item("UntitledMenu1");
+}
+QAction* TableLayout::EditUndo() const {
+    return MenuBar1::Get()->Item("EditUndo");
+}
+
+// ---------------------------------------------------------------- open, paint, close
+
+QPoint TableLayout::OpenPosition(const QRect& available, const QSize& window) {
+    const int32_t left = ToInt32(available.width() / 2.0 - window.width() / 2.0);
+    int32_t top = ToInt32(available.height() / 2.0 - window.height() / 2.0) - 30;
+    if (top < 50)
+        top = 50;
+    return {available.x() + left, available.y() + top};
+}
+
+bool TableLayout::Event_Open() {
+    CalcsModule& calcs = CalcsModule::Shared();
+    TableShared& shared = TableShared::Shared();
+
+    if (QScreen* screen = QApplication::primaryScreen())
+        move(OpenPosition(screen->availableGeometry(), QSize(Width, Height)));
+
+    StartSteps::LoadConfig();
+    calcs.LoadZones();
+    if (!StartSteps::LoadImages() || !StartSteps::LoadSounds()) {
+        // The loader has said why; the window goes without saving anything.
+        mClosed = true;
+        close();
+        return false;
+    }
+
+    calcs.AudioOn = true;
+    SetAudioIcon(calcs.AudioOnPic);
+    calcs.PointsMade = 0;
+    calcs.SevensOut = 0;
+
+    // The platform logo where the history's font draws it, else a mark it does draw.
+    const QFontMetrics history(mHistoryList->font());
+    shared.MacLogo = history.inFontUcs4(PlatformLogo) ? QString(QChar(PlatformLogo))
+                                                      : QString(QChar(PointMarkStandIn));
+
+    calcs.Images.clear();
+    calcs.AddOverlaySlots();
+
+    mRollDiceBtn->move(mRollDiceBtn->x(), TableGeometry::ChipRow + 8);
+    QImage& table = TableMedia::CrapsTableTop();
+    if (!table.isNull() && !calcs.RollDiceImg.isNull()) {
+        if (table.format() != QImage::Format_ARGB32_Premultiplied)
+            table = table.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter g(&table);
+        g.drawImage(mRollDiceBtn->x(), mRollDiceBtn->y(), calcs.RollDiceImg);
+    }
+
+    const int32_t row = TableGeometry::ChipRow;
+    mCanvas1->AddRailChip(TableMedia::ChipBuy(), 28, row, -6, "BUY");
+    GenBaseChips();
+    mCanvas1->AddRailChip(shared.Chip100, TableGeometry::Chip100X, row, 100, "BET");
+    mCanvas1->AddRailChip(shared.Chip25, TableGeometry::Chip25X, row, 25, "BET");
+    mCanvas1->AddRailChip(shared.Chip5, TableGeometry::Chip5X, row, 5, "BET");
+    mCanvas1->AddRailChip(shared.Chip1, TableGeometry::Chip1X, row, 1, "BET");
+    const int32_t goldX[5] = {634, 686, 738, 790, 842};
+    for (int32_t i = 0; i < 5; ++i)
+        mCanvas1->AddRailChip(TableMedia::ChipGold(), goldX[i], row, -(i + 1), "PRESET");
+
+    const int32_t amounts[5] = {calcs.PAmt1, calcs.PAmt2, calcs.PAmt3, calcs.PAmt4, calcs.PAmt5};
+    for (int i = 0; i < 5; ++i)
+        mPAmt[i]->setText(QString::number(amounts[i]));
+
+    mComeOddsPlacard->hide();
+    WelcomeText();
+    calcs.ComingOut();
+    mOpened = true;
+    return true;
+}
+
+void TableLayout::WelcomeText() {
+    const QString welcome =
+        QStringLiteral("Ready to Roll.") + CR +
+        QStringLiteral("Drag and drop a Chip onto the table to Place a bet, then click the Roll "
+                       "Dice Button.");
+    CalcsModule::Shared().Log.SetText(welcome);
+    mResultsMsg->setPlainText(WindowServices::WithLineBreaks(welcome));
+}
+
+void TableLayout::Event_Paint(QPainter& g) {
+    // The window's backdrop is the table picture; the canvas lies over it and shows the
+    // composed table, which the first paint makes. Later compositions are asked for by the
+    // actions that change the table, so an animation frame is never painted over here.
+    const QImage& table = TableMedia::CrapsTableTop();
+    if (!table.isNull())
+        g.drawImage(0, 0, table);
+    if (mOpened && TableShared::Shared().Buffer.isNull())
+        ShowImages();
+}
+
+void TableLayout::Event_Close() {
+    if (!mOpened)
+        return;
+    std::array<QString, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = mPAmt[i]->text();
+    StartSteps::UnLoadConfig(texts);
+}
+
+void TableLayout::closeEvent(QCloseEvent* event) {
+    if (!mClosed) {
+        mClosed = true;
+        Event_Close();
+    }
+    event->accept();
+}
+
+bool TableLayout::Event_KeyDown(const QString&) {
+    return false;
+}
+
+// ---------------------------------------------------------------- the table view
+
+void TableLayout::ShowImages() {
+    const CalcsModule& calcs = CalcsModule::Shared();
+    TableShared& shared = TableShared::Shared();
+
+    QImage buffer(ZoneTable::TableWidth, ZoneTable::TableHeight,
+                  QImage::Format_ARGB32_Premultiplied);
+    buffer.fill(Qt::black);
+    {
+        QPainter g(&buffer);
+        const QImage& table = TableMedia::CrapsTableTop();
+        if (!table.isNull())
+            g.drawImage(QPoint(0, 0), table,
+                        QRect(0, 0, ZoneTable::TableWidth, ZoneTable::TableHeight));
+        // The dice of the last roll stay on the table whatever the slot's flag says.
+        if (!calcs.Images.empty() && !calcs.Images[0].Img.isNull())
+            g.drawImage(calcs.Images[0].ImgX, calcs.Images[0].ImgY, calcs.Images[0].Img);
+        for (std::size_t slot = 1; slot < calcs.Images.size(); ++slot) {
+            const ImgObj& img = calcs.Images[slot];
+            if (img.Active && !img.Img.isNull())
+                g.drawImage(img.ImgX, img.ImgY, img.Img);
+        }
+        for (int32_t i = ZoneTable::FirstZone; i <= ZoneTable::LastZone; ++i) {
+            const auto& zone = calcs.Zones[i];
+            if (zone && zone->Value > 0 && !zone->LastChip.isNull())
+                g.drawImage(zone->SpotX - ZoneTable::ChipHalf, zone->SpotY - ZoneTable::ChipHalf,
+                            zone->LastChip);
+        }
+    }
+    shared.Buffer = buffer;
+    mCanvas1->ShowPicture(shared.Buffer);
+}
+
+QImage TableLayout::GetChipFace(int32_t amount) {
+    const ChipBand band = BandOf(amount);
+    QImage face;
+    const QByteArray& bytes = band.Bytes();
+    if (!bytes.isEmpty())
+        face.loadFromData(bytes, "PNG");
+    if (face.isNull()) {
+        // The base chip was missing at start: a plain disc of the band's colour stands in.
+        face =
+            QImage(ZoneTable::ChipSize, ZoneTable::ChipSize, QImage::Format_ARGB32_Premultiplied);
+        face.fill(Qt::transparent);
+        QPainter disc(&face);
+        disc.setRenderHint(QPainter::Antialiasing);
+        disc.setPen(QPen(Qt::gray, 1));
+        disc.setBrush(band.Fallback);
+        disc.drawEllipse(QRectF(0.5, 0.5, ZoneTable::ChipSize - 1, ZoneTable::ChipSize - 1));
+    } else if (face.format() != QImage::Format_ARGB32_Premultiplied) {
+        face = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QPainter g(&face);
+    QFont font = QApplication::font();
+    font.setPixelSize(band.Size);
+    font.setBold(true);
+    g.setFont(font);
+    g.setPen(band.Text);
+    g.drawText(band.X, 28, QString::number(amount));
+    return face;
+}
+
+void TableLayout::GenBaseChips() {
+    TableShared& shared = TableShared::Shared();
+    shared.Chip1 = GetChipFace(1);
+    shared.Chip5 = GetChipFace(5);
+    shared.Chip25 = GetChipFace(25);
+    shared.Chip100 = GetChipFace(100);
+}
+
+void TableLayout::DoRollDice() {
+}
+
+void TableLayout::DoMakeComeOdds() {
+}
+
+void TableLayout::MoveComeOddsBet(int32_t, int32_t) {
+}
+
+// ---------------------------------------------------------------- side controls
+
+void TableLayout::Canvas1_Paint(QPainter&) {
+}
+
+void TableLayout::Canvas1_Open() {
+}
+
+QColor TableLayout::HistoryMarkColor(const QString& mark) {
+    QColor colour(255, 255, 255);
+    if (mark == "PointMade")
+        colour = QColor(0, 255, 0);
+    if (mark == "SevenOut")
+        colour = QColor(255, 0, 0);
+    if (mark == "Point")
+        colour = QColor(255, 255, 0);
+    return colour;
+}
+
+bool TableLayout::HistoryList_CellBackgroundPaint(QPainter& g, const QRect& cell, int32_t row,
+                                                  int32_t column) {
+    if (row < mHistoryList->rowCount() && column == 1) {
+        const QTableWidgetItem* markItem = mHistoryList->item(row, 2);
+        g.fillRect(cell, HistoryMarkColor(markItem ? markItem->text() : QString()));
+    }
+    return false;
+}
+
+bool TableLayout::HistoryList_MouseDown(int32_t, int32_t) {
+    return false;
+}
+
+void TableLayout::HistoryList_Open() {
+    QHeaderView* rows = mHistoryList->verticalHeader();
+    rows->setMinimumSectionSize(0);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(18);
+    mHistoryAlign[0] = Qt::AlignRight;
+    mHistoryAlign[1] = Qt::AlignLeft;
+}
+
+void TableLayout::AddHistoryRow(const QImage& dice, const QString& total) {
+    mHistoryList->insertRow(0);
+    auto* picture = new QTableWidgetItem();
+    if (!dice.isNull())
+        picture->setData(Qt::DecorationRole, QPixmap::fromImage(dice));
+    mHistoryList->setItem(0, 0, picture);
+    mHistoryList->setItem(0, 1, new QTableWidgetItem(total));
+    mHistoryList->setItem(0, 2, new QTableWidgetItem(QString()));
+}
+
+void TableLayout::SetHistoryMark(int32_t row, const QString& mark) {
+    if (row < 0 || row >= mHistoryList->rowCount())
+        return;
+    mHistoryList->setItem(row, 2, new QTableWidgetItem(mark));
+}
+
+void TableLayout::PAmtTF_Open(int32_t n) {
+    // At most three digits; Qt's "###" mask would also take a sign.
+    static const QRegularExpression threeDigits(QStringLiteral("[0-9]{0,3}"));
+    if (QLineEdit* field = PAmtTF(n))
+        field->setValidator(new QRegularExpressionValidator(threeDigits, field));
+}
+
+void TableLayout::PAmtTF_GotFocus(int32_t n) {
+    QLineEdit* field = PAmtTF(n);
+    if (!field)
+        return;
+    field->selectAll();
+    // A mouse click that gave the focus would place the cursor after this; select again then.
+    QTimer::singleShot(0, field, [field] {
+        if (field->hasFocus())
+            field->selectAll();
+    });
+}
+
+void TableLayout::PAmtTF_LostFocus(int32_t n) {
+    QLineEdit* field = PAmtTF(n);
+    if (!field)
+        return;
+    CalcsModule& calcs = CalcsModule::Shared();
+    int32_t* const amounts[5] = {&calcs.PAmt1, &calcs.PAmt2, &calcs.PAmt3, &calcs.PAmt4,
+                                 &calcs.PAmt5};
+    int32_t& amount = *amounts[n - 1];
+    amount = CalcsModule::LeadingNumber(field->text());
+    if (amount < 1) {
+        amount = 1;
+        field->setText("1");
+        ShowMessage("Preset Amount " + QString::number(n) + " must be greater than Zero.");
+    }
+}
+
+void TableLayout::Canvas2_Paint(QPainter& g) {
+    g.fillRect(0, 0, 112, 68, Qt::black);
+    if (!mHasStats)
+        return;
+    QFont font(CalcsModule::Shared().StdFont);
+    font.setPixelSize(16);
+    g.setFont(font);
+    // Each line is centred on x 50 with its baseline on the anchor's y.
+    const QFontMetrics metrics(font);
+    auto line = [&](const QString& text, const QColor& colour, int baseline) {
+        g.setPen(colour);
+        g.drawText(50 - metrics.horizontalAdvance(text) / 2, baseline, text);
+    };
+    line(mStats.RailLine, mStats.RailColor, 20);
+    line(mStats.UpDownLine, mStats.UpDownColor, 48);
+}
+
+void TableLayout::SetAudioIcon(const QImage& picture) {
+    mAudioBtn->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+}
+
+void TableLayout::AudioBtn_Action() {
+    CalcsModule& calcs = CalcsModule::Shared();
+    calcs.AudioOn = !calcs.AudioOn;
+    SetAudioIcon(calcs.AudioOn ? calcs.AudioOnPic : calcs.AudioOffPic);
+}
+
+void TableLayout::ComeBetOddsButton_Action(int32_t) {
+}
+
+bool TableLayout::RollDiceBtn_MouseDown(int32_t, int32_t) {
+    return false;
+}
+
+void TableLayout::RollDiceBtn_MouseUp(int32_t, int32_t) {
+}
+
+void TableLayout::RollDiceBtn_Paint(QPainter& g) {
+    const QImage& picture = CalcsModule::Shared().RollDiceImg;
+    if (!picture.isNull())
+        g.drawImage(QRect(0, 0, 94, 34), picture);
+}
+
+void TableLayout::RollDiceBtn_MouseEnter() {
+}
+
+void TableLayout::RollDiceBtn_MouseExit() {
+}
+
+bool TableLayout::SponsorBtn_MouseDown(int32_t, int32_t) {
+    return true;
+}
+
+void TableLayout::SponsorBtn_MouseUp(int32_t, int32_t) {
+    WindowServices::Current().OpenUrl(Producer::WebUrl());
+}
+
+void TableLayout::SponsorBtn_Paint(QPainter& g) {
+    const QImage& picture = CalcsModule::Shared().SponsorImg;
+    if (!picture.isNull())
+        g.drawImage(QRect(0, 0, 148, 36), picture);
+}
+
+void TableLayout::CashierBtn_Action() {
+    WindowServices::Current().RunCashier();
+}
+
+bool TableLayout::CashierBtn_MouseDown(int32_t, int32_t, bool contextual) {
+    if (contextual)
+        WindowServices::Current().RunCashier();
+    return false;
+}
+
+// The preset bets and the odds buttons come with their own steps.
+void TableLayout::Preset1Btn_Action() {
+}
+bool TableLayout::Preset1Btn_MouseDown(int32_t, int32_t, bool) {
+    return false;
+}
+void TableLayout::Preset2Btn_Action() {
+}
+bool TableLayout::Preset2Btn_MouseDown(int32_t, int32_t, bool) {
+    return false;
+}
+void TableLayout::Preset3Btn_Action() {
+}
+bool TableLayout::Preset3Btn_MouseDown(int32_t, int32_t, bool) {
+    return false;
+}
+void TableLayout::Preset5Btn_Action() {
+}
+bool TableLayout::Preset5Btn_MouseDown(int32_t, int32_t, bool) {
+    return false;
+}
+void TableLayout::Preset4Btn_Action() {
+}
+bool TableLayout::Preset4Btn_MouseDown(int32_t, int32_t, bool) {
+    return false;
+}
+void TableLayout::MaxOddsBtn_Action() {
+}
+
+void TableLayout::CBOddsBtn_Paint(QPainter& g) {
+    const QImage& picture = CalcsModule::Shared().AutoComeOddsBetImg;
+    if (!picture.isNull())
+        g.drawImage(QRect(0, 0, 100, 46), picture);
+}
+
+bool TableLayout::CBOddsBtn_MouseDown(int32_t, int32_t) {
+    return true;
+}
+
+void TableLayout::CBOddsBtn_MouseUp(int32_t, int32_t) {
+}
+
+bool TableLayout::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    for (int i = 0; i < 5; ++i) {
+        if (watched != mPAmt[i])
+            continue;
+        if (type == QEvent::FocusIn)
+            PAmtTF_GotFocus(i + 1);
+        else if (type == QEvent::FocusOut &&
+                 static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            PAmtTF_LostFocus(i + 1);
+        return false;
+    }
+    if (type != QEvent::MouseButtonPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint p = mouse->position().toPoint();
+    const bool contextual = mouse->button() == Qt::RightButton;
+    if (mHistoryList && watched == mHistoryList->viewport())
+        return HistoryList_MouseDown(p.x(), p.y());
+    if (watched == mCashierBtn)
+        return CashierBtn_MouseDown(p.x(), p.y(), contextual);
+    if (watched == mPreset[0])
+        return Preset1Btn_MouseDown(p.x(), p.y(), contextual);
+    if (watched == mPreset[1])
+        return Preset2Btn_MouseDown(p.x(), p.y(), contextual);
+    if (watched == mPreset[2])
+        return Preset3Btn_MouseDown(p.x(), p.y(), contextual);
+    if (watched == mPreset[3])
+        return Preset4Btn_MouseDown(p.x(), p.y(), contextual);
+    if (watched == mPreset[4])
+        return Preset5Btn_MouseDown(p.x(), p.y(), contextual);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- the rules' screen
+
+void TableLayout::LogPrepended(const QString& message) {
+    // Inserted at the top through a cursor: one message costs the same however long the log is.
+    QTextCursor cursor(mResultsMsg->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(WindowServices::WithLineBreaks(message) + QChar(10));
+}
+
+void TableLayout::SetStatusText(const QString& text) {
+    mStatusMsg->setText(WindowServices::WithLineBreaks(text));
+}
+
+void TableLayout::ShowStatistics(const StatsFigures& figures) {
+    mPointsMadeText->setText(figures.PointsMadeText);
+    mSevensOutText->setText(figures.SevensOutText);
+    mOnTableText->setText(WindowServices::WithLineBreaks(figures.OnTableText));
+    mStats = figures;
+    mHasStats = true;
+    mCanvas2->update();
+}
+
+void TableLayout::ShowMessage(const QString& text) {
+    WindowServices::Current().ShowMessage(text);
+}
+
+void TableLayout::SetComeOddsPlacardVisible(bool visible) {
+    mComeOddsPlacard->setVisible(visible);
+}
+
+void TableLayout::SelectComeBetOdds(bool on) {
+    // Both members are set, so neither keeps a stale selection.
+    mComeBetOdds[1]->setAutoExclusive(false);
+    mComeBetOdds[0]->setAutoExclusive(false);
+    mComeBetOdds[1]->setChecked(on);
+    mComeBetOdds[0]->setChecked(!on);
+    mComeBetOdds[1]->setAutoExclusive(true);
+    mComeBetOdds[0]->setAutoExclusive(true);
+}
+
+void TableLayout::SetComeOddsButtonVisible(bool visible) {
+    mCBOddsBtn->setVisible(visible);
+}
+
+void TableLayout::PlaySound(SoundClip& sound) {
+    sound.Play();
+}
+
+// The chip flights come with the canvas's animations; until then the chip simply leaves.
+void TableLayout::FlyChipToRail(const QImage&, int32_t, int32_t) {
+}
+
+void TableLayout::FlyChipToHouse(const QImage&, int32_t, int32_t) {
+}
+
+void TableLayout::ShowWinnerFrame(const QImage& highlight, int32_t x, int32_t y, bool lit) {
+    TableShared& shared = TableShared::Shared();
+    if (shared.Buffer.isNull())
+        ShowImages();
+    if (lit && !highlight.isNull()) {
+        QPainter g(&shared.Buffer);
+        g.drawImage(x, y, highlight);
+    }
+    mCanvas1->ShowPicture(shared.Buffer);
+    RepaintNow();
+}
+
+void TableLayout::ClearWinnerFrame(int32_t x, int32_t y) {
+    TableShared& shared = TableShared::Shared();
+    if (shared.Buffer.isNull())
+        return;
+    QPainter g(&shared.Buffer);
+    DragCanvas::RedrawTable(g, x, y, TableGeometry::HighlightSize, TableGeometry::HighlightSize);
+}
+
+QImage TableLayout::ChipFace(int32_t amount) {
+    return GetChipFace(amount);
+}
+
+void TableLayout::RedrawTable() {
+    ShowImages();
+}
+
+void TableLayout::UpdateNow() {
+    // An immediate update of the window recomposes the table, so a changed puck or chip shows.
+    if (mOpened)
+        ShowImages();
+    RepaintNow();
+}
+
+void TableLayout::RepaintNow() {
+    if (isVisible())
+        repaint();
+}

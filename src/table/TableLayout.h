@@ -1,0 +1,223 @@
+#pragma once
+
+#include "GameScreen.h"
+#include "StatsFigures.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class ComeBetOddsButton;
+class DragCanvas;
+class EventCanvas;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QToolButton;
+
+// The craps table: the one main window. It shows what the rules ask for (it is their screen) and
+// turns the player's clicks into calls of the rules. The window keeps no game data of its own:
+// what it shows lives in its controls, in the game state and in the shared table pictures.
+class TableLayout : public QMainWindow, public GameScreen {
+    Q_OBJECT
+
+public:
+    // Content size: the window has this one size.
+    static constexpr int32_t Width = 1000;
+    static constexpr int32_t Height = 720;
+    // The point mark where the font has no glyph for the platform's private-use logo.
+    static constexpr char16_t PointMarkStandIn = u'\u25CF';
+    static constexpr char16_t PlatformLogo = u'\uF8FF';
+
+    TableLayout();
+    ~TableLayout() override;
+
+    // The accessor: the main window, made on the first call; every later call returns it.
+    static TableLayout& Window();
+    // The main window if one exists, else nullptr.
+    static TableLayout* Existing();
+
+    // ---- Build steps, run while the window is constructed
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+
+    // ---- Control accessors
+    DragCanvas* Canvas1() const { return mCanvas1; }
+    QPlainTextEdit* ResultsMsg() const { return mResultsMsg; }
+    QTableWidget* HistoryList() const { return mHistoryList; }
+    QLabel* StatusMsg() const { return mStatusMsg; }
+    QLabel* OnTableText() const { return mOnTableText; }
+    QLineEdit* PAmt1TF() const { return mPAmt[0]; }
+    QLineEdit* PAmt2TF() const { return mPAmt[1]; }
+    QLineEdit* PAmt3TF() const { return mPAmt[2]; }
+    QLineEdit* PAmt4TF() const { return mPAmt[3]; }
+    QLineEdit* PAmt5TF() const { return mPAmt[4]; }
+    QLineEdit* PAmtTF(int32_t n) const; // 1 to 5
+    EventCanvas* Canvas2() const { return mCanvas2; }
+    QToolButton* AudioBtn() const { return mAudioBtn; }
+    QFrame* ComeOddsPlacard() const { return mComeOddsPlacard; }
+    QRadioButton* ComeBetOddsButton(int32_t index) const; // 0 "Off", 1 "On"
+    QLabel* StaticText3() const { return mStaticText3; }
+    EventCanvas* RollDiceBtn() const { return mRollDiceBtn; }
+    EventCanvas* SponsorBtn() const { return mSponsorBtn; }
+    QToolButton* CashierBtn() const { return mCashierBtn; }
+    QPushButton* Preset1Btn() const { return mPreset[0]; }
+    QPushButton* Preset2Btn() const { return mPreset[1]; }
+    QPushButton* Preset3Btn() const { return mPreset[2]; }
+    QPushButton* Preset5Btn() const { return mPreset[4]; }
+    QPushButton* Preset4Btn() const { return mPreset[3]; }
+    QPushButton* MaxOddsBtn() const { return mMaxOddsBtn; }
+    QLabel* PointsMadeText() const { return mPointsMadeText; }
+    QLabel* SevensOutText() const { return mSevensOutText; }
+    EventCanvas* CBOddsBtn() const { return mCBOddsBtn; }
+    // The content area, in whose coordinates every control is placed.
+    QWidget* Content() const { return mContent; }
+
+    // ---- Menu item accessors
+    QAction* HelpMenu() const;
+    QAction* HelpMenuItem1() const;
+    QAction* EditMenu() const;
+    QAction* PreferencesItem() const;
+    QAction* EditAbout() const;
+    QAction* EditSelectAll() const;
+    QAction* UntitledMenu0() const;
+    QAction* EditClear() const;
+    QAction* EditPaste() const;
+    QAction* EditCopy() const;
+    QAction* EditCut() const;
+    QAction* UntitledMenu1() const;
+    QAction* EditUndo() const;
+
+    // ---- Control handlers
+    void Canvas1_Paint(QPainter& g);
+    void Canvas1_Open();
+    bool HistoryList_CellBackgroundPaint(QPainter& g, const QRect& cell, int32_t row,
+                                         int32_t column);
+    bool HistoryList_MouseDown(int32_t x, int32_t y);
+    void HistoryList_Open();
+    void PAmtTF_GotFocus(int32_t n);
+    void PAmtTF_LostFocus(int32_t n);
+    void PAmtTF_Open(int32_t n);
+    void Canvas2_Paint(QPainter& g);
+    void AudioBtn_Action();
+    void ComeBetOddsButton_Action(int32_t index);
+    bool RollDiceBtn_MouseDown(int32_t x, int32_t y);
+    void RollDiceBtn_MouseUp(int32_t x, int32_t y);
+    void RollDiceBtn_Paint(QPainter& g);
+    void RollDiceBtn_MouseEnter();
+    void RollDiceBtn_MouseExit();
+    bool SponsorBtn_MouseDown(int32_t x, int32_t y);
+    void SponsorBtn_MouseUp(int32_t x, int32_t y);
+    void SponsorBtn_Paint(QPainter& g);
+    void CashierBtn_Action();
+    bool CashierBtn_MouseDown(int32_t x, int32_t y, bool contextual);
+    void Preset1Btn_Action();
+    bool Preset1Btn_MouseDown(int32_t x, int32_t y, bool contextual);
+    void Preset2Btn_Action();
+    bool Preset2Btn_MouseDown(int32_t x, int32_t y, bool contextual);
+    void Preset3Btn_Action();
+    bool Preset3Btn_MouseDown(int32_t x, int32_t y, bool contextual);
+    void Preset5Btn_Action();
+    bool Preset5Btn_MouseDown(int32_t x, int32_t y, bool contextual);
+    void Preset4Btn_Action();
+    bool Preset4Btn_MouseDown(int32_t x, int32_t y, bool contextual);
+    void MaxOddsBtn_Action();
+    void CBOddsBtn_Paint(QPainter& g);
+    bool CBOddsBtn_MouseDown(int32_t x, int32_t y);
+    void CBOddsBtn_MouseUp(int32_t x, int32_t y);
+
+    // ---- Window events
+    // Starts the game. False when the start ended early (a loader asked to quit): the window is
+    // then closed without saving the settings.
+    bool Event_Open();
+    void Event_Paint(QPainter& g);
+    void Event_Close();
+    bool Event_KeyDown(const QString& key);
+
+    // ---- The table view and chip faces
+    void ShowImages();
+    static QImage GetChipFace(int32_t amount);
+    static void GenBaseChips();
+    void DoRollDice();
+    void DoMakeComeOdds();
+    void MoveComeOddsBet(int32_t oddsZone, int32_t amount);
+
+    // Top-left corner of the window when it opens on a screen with that available area:
+    // centred, 30 pixels above the middle, never less than 50 below the area's top.
+    static QPoint OpenPosition(const QRect& available, const QSize& window);
+    // Colour of a history row's total by the row's mark.
+    static QColor HistoryMarkColor(const QString& mark);
+    // A history row on top: the small dice picture and the total (the roll cycle writes them).
+    void AddHistoryRow(const QImage& dice, const QString& total);
+    void SetHistoryMark(int32_t row, const QString& mark);
+    // What the money panel shows: the figures of the last statistics refresh.
+    const StatsFigures& ShownStatistics() const { return mStats; }
+    bool Opened() const { return mOpened; }
+    // Paints everything pending now, without recomposing the table.
+    void RepaintNow();
+
+    // ---- GameScreen
+    void LogPrepended(const QString& message) override;
+    void SetStatusText(const QString& text) override;
+    void ShowStatistics(const StatsFigures& figures) override;
+    void ShowMessage(const QString& text) override;
+    void SetComeOddsPlacardVisible(bool visible) override;
+    void SelectComeBetOdds(bool on) override;
+    void SetComeOddsButtonVisible(bool visible) override;
+    void PlaySound(SoundClip& sound) override;
+    void FlyChipToRail(const QImage& chip, int32_t x, int32_t y) override;
+    void FlyChipToHouse(const QImage& chip, int32_t x, int32_t y) override;
+    void ShowWinnerFrame(const QImage& highlight, int32_t x, int32_t y, bool lit) override;
+    void ClearWinnerFrame(int32_t x, int32_t y) override;
+    QImage ChipFace(int32_t amount) override;
+    void RedrawTable() override;
+    void UpdateNow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetAudioIcon(const QImage& picture);
+    void WelcomeText();
+
+    QWidget* mContent = nullptr;
+    DragCanvas* mCanvas1 = nullptr;
+    QPlainTextEdit* mResultsMsg = nullptr;
+    QTableWidget* mHistoryList = nullptr;
+    QLabel* mStatusMsg = nullptr;
+    QLabel* mOnTableText = nullptr;
+    std::array<QLineEdit*, 5> mPAmt{};
+    EventCanvas* mCanvas2 = nullptr;
+    QToolButton* mAudioBtn = nullptr;
+    QFrame* mComeOddsPlacard = nullptr;
+    std::array<::ComeBetOddsButton*, 2> mComeBetOdds{};
+    QLabel* mStaticText3 = nullptr;
+    EventCanvas* mRollDiceBtn = nullptr;
+    EventCanvas* mSponsorBtn = nullptr;
+    QToolButton* mCashierBtn = nullptr;
+    std::array<QPushButton*, 5> mPreset{}; // by preset number: index 3 is Preset4Btn
+    QPushButton* mMaxOddsBtn = nullptr;
+    QLabel* mPointsMadeText = nullptr;
+    QLabel* mSevensOutText = nullptr;
+    EventCanvas* mCBOddsBtn = nullptr;
+
+    StatsFigures mStats;
+    bool mHasStats = false;
+    bool mOpened = false;
+    bool mClosed = false;
+    Qt::Alignment mHistoryAlign[3] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft};
+    friend class HistoryCellPainter;
+};

@@ -1,0 +1,16 @@
+#include "Velloran.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The application object of the game is the test run's one application object; the settings
+// file goes to a private data folder.
+int main(int argc, char** argv) {
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Velloran app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,95 @@
+#include "Velloran.h"
+
+#include "MenuBar1.h"
+#include "SettingsFile.h"
+#include "TableLayout.h"
+#include "WindowServices.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FolderCase {
+    const char* Path;
+    const char* Name;
+    const char* GameDir;
+};
+
+// Qt gives the plain path: a blank is a blank, and a backslash is part of a name.
+const FolderCase Folders[] = {
+    {"/Applications/Table.app/Contents/MacOS/Table", "Table", "/Applications/Table.app"},
+    {"/Applications/Dice Table.app/Contents/MacOS/Dice Table", "Dice Table",
+     "/Applications/Dice Table.app"},
+    {"/Games/Table.app/Box/Table.app/Contents/MacOS/Table", "Table", "/Games/Table.app"},
+    {"/Applications/Other.app/Contents/MacOS/Table", "Table",
+     "/Applications/Other.app/Contents/MacOS"},
+    {"/opt/velloran/Velloran", "Velloran", "/opt/velloran"},
+    {"/home/a\\b/Velloran.app/Contents/MacOS/Velloran", "Velloran", "/home/a\\b/Velloran.app"},
+};
+
+class GameDirTest : public ::testing::TestWithParam<FolderCase> {};
+
+} // namespace
+
+TEST_P(GameDirTest, IsTheFirstBundleFolderFromTheRootElseTheExecutablesFolder) {
+    EXPECT_EQ(Velloran::GameDirFor(GetParam().Path, GetParam().Name), GetParam().GameDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, GameDirTest, ::testing::ValuesIn(Folders));
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WindowServices& s = WindowServices::Current();
+        s.ShowMessage = [this](const QString& text) { Messages << text; };
+        s.OpenUrl = [this](const QUrl& url) { Urls << url; };
+        s.RunAbout = [this] { ++Abouts; };
+        s.RunPreferences = [this] { ++Preferences; };
+    }
+    void TearDown() override {
+        WindowServices::UseDesktop();
+        MenuBar1::ClearMenuHandlers();
+    }
+    QStringList Messages;
+    QList<QUrl> Urls;
+    int Abouts = 0;
+    int Preferences = 0;
+};
+
+TEST_F(AppTest, HelpOpensTheGameFoldersPageAsAFileUrl) {
+    Velloran::SetGameDir("/Games/Dice #1 100%.app");
+    EXPECT_TRUE(Velloran::_HelpMenuItem1_Action());
+    ASSERT_EQ(Urls.size(), 1);
+    EXPECT_TRUE(Urls.front().isLocalFile());
+    EXPECT_EQ(Urls.front().toLocalFile(), "/Games/Dice #1 100%.app/Help/index.html");
+}
+
+TEST_F(AppTest, MenuItemsReachTheirCommandsByName) {
+    Velloran::_ApplicationAddMenuHandlers();
+    TableLayout window;
+    window.EditAbout()->trigger();
+    window.EditAbout()->trigger();
+    window.PreferencesItem()->trigger();
+    window.HelpMenuItem1()->trigger();
+    EXPECT_EQ(Abouts, 2);
+    EXPECT_EQ(Preferences, 1);
+    EXPECT_EQ(Urls.size(), 1);
+}
+
+TEST_F(AppTest, StartWithoutImagesEndsWithItsMessageAndANonZeroStatus) {
+    // The test program lies in no bundle and has no Images folder beside it.
+    const QString settings = SettingsFile::FilePath();
+    QFile::remove(settings);
+    Velloran* app = Velloran::App();
+    ASSERT_NE(app, nullptr);
+    EXPECT_NE(app->Run(), 0);
+    EXPECT_EQ(Velloran::GameDir(), QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(Messages.contains(QString("Cannot find file the Images folder.") + QChar(13) +
+                                  "Quitting the program."));
+    EXPECT_EQ(TableLayout::Existing(), nullptr);
+}

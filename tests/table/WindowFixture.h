@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CalcsModule.h"
+#include "GameFolder.h"
+#include "TableLayout.h"
+#include "TableMedia.h"
+#include "TableShared.h"
+#include "TestMedia.h"
+#include "WindowServices.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// A fresh main window over fresh shared state, its desktop services recorded instead of shown,
+// and a game folder of plain test pictures.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Calcs().ResetToStart();
+        TableShared::Shared().Reset();
+        TableMedia::Loaded() = LoadedMedia{};
+        WindowServices& s = WindowServices::Current();
+        s.ShowMessage = [this](const QString& text) { Messages << text; };
+        s.OpenUrl = [this](const QUrl& url) { Urls << url; };
+        s.RunCashier = [this] { ++Cashiers; };
+        s.RunAbout = [this] { ++Abouts; };
+        s.RunPreferences = [this] { ++Preferences; };
+        ASSERT_TRUE(Folder.isValid());
+        GameFolder::SetPath(Folder.path());
+        Window = std::make_unique<TableLayout>();
+    }
+    void TearDown() override {
+        Window.reset();
+        WindowServices::UseDesktop();
+        Calcs().ResetToStart();
+        TableShared::Shared().Reset();
+        TableMedia::Loaded() = LoadedMedia{};
+    }
+
+    // Opens the window on the plain test pictures, as the game's start does.
+    bool OpenWithMedia(bool withImages = true) {
+        TestMedia::Make(Folder.path(), withImages);
+        return Window->Event_Open();
+    }
+
+    static CalcsModule& Calcs() { return CalcsModule::Shared(); }
+
+    QTemporaryDir Folder;
+    std::unique_ptr<TableLayout> Window;
+    QStringList Messages;
+    QList<QUrl> Urls;
+    int Cashiers = 0;
+    int Abouts = 0;
+    int Preferences = 0;
+};
