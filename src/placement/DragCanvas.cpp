@@ -2,6 +2,7 @@
 
 #include "CalcsModule.h"
 #include "TableMedia.h"
+#include "TableShared.h"
 #include "ZoneTable.h"
 
 #include <QMouseEvent>
@@ -92,9 +93,87 @@ void DragCanvas::RedrawTable(QPainter& g, int32_t x, int32_t y, int32_t w, int32
     }
 }
 
+void DragCanvas::Animate(const FlightPath::Frames& frames,
+                         const std::function<const QImage&(const FlightPath::Frame&)>& pictureOf,
+                         int32_t pauseUnits) {
+    CalcsModule& calcs = CalcsModule::Shared();
+    QImage& buffer = TableShared::Shared().Buffer;
+    if (buffer.isNull()) {
+        buffer = QImage(ZoneTable::TableWidth, ZoneTable::TableHeight,
+                        QImage::Format_ARGB32_Premultiplied);
+        buffer.fill(Qt::black);
+    }
+    // The table without the flying picture, as it stands now: every frame after the first
+    // starts from it, and the buffer holds it when the flight ends. The first frame is drawn
+    // over the table as the last drawing left it.
+    QImage clean(buffer.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter g(&clean);
+        RedrawTable(g, 0, 0, ZoneTable::TableWidth, ZoneTable::TableHeight);
+    }
+    if (mShown.cacheKey() != buffer.cacheKey())
+        ShowPicture(buffer);
+    bool first = true;
+    for (const FlightPath::Frame& frame : frames) {
+        if (pauseUnits > 0)
+            calcs.WaitFor(pauseUnits);
+        if (!first && mShown.cacheKey() != clean.cacheKey())
+            ShowPicture(clean);
+        first = false;
+        ShowSprite(pictureOf(frame), frame.X, frame.Y);
+        PaintPending();
+        ++mFramesShown;
+        mLastFrame = frame;
+        calcs.Clock().Yield();
+    }
+    buffer = clean;
+}
+
+void DragCanvas::RollDices() {
+    CalcsModule& calcs = CalcsModule::Shared();
+    if (!calcs.Images.empty())
+        calcs.Images[0].Active = false;
+    const QImage* tumbling[4] = {&calcs.DblDies01, &calcs.DblDies02, &calcs.DblDies03,
+                                 &calcs.DblDies04};
+    Animate(
+        FlightPath::DiceFlight(),
+        [&tumbling](const FlightPath::Frame& f) -> const QImage& {
+            return *tumbling[(f.Picture - 1) & 3];
+        },
+        FlightPath::DiceFrameUnits);
+}
+
+void DragCanvas::FlyPicture(const QImage& picture, const FlightPath::Frames& frames) {
+    Animate(
+        frames, [&picture](const FlightPath::Frame&) -> const QImage& { return picture; }, 0);
+}
+
 void DragCanvas::ShowPicture(const QImage& picture) {
     mShown = picture;
+    mSprite = QImage();
+    mPending = QRegion(rect());
     update();
+}
+
+void DragCanvas::ShowSprite(const QImage& picture, int32_t x, int32_t y) {
+    if (!mSprite.isNull())
+        mPending += QRect(mSpriteAt, mSprite.size());
+    mSprite = picture;
+    mSpriteAt = QPoint(x, y);
+    if (!mSprite.isNull())
+        mPending += QRect(mSpriteAt, mSprite.size());
+    update(mPending);
+}
+
+void DragCanvas::ClearSprite() {
+    ShowSprite(QImage(), 0, 0);
+}
+
+void DragCanvas::PaintPending() {
+    const QRegion pending = mPending & rect();
+    mPending = QRegion();
+    if (!pending.isEmpty())
+        repaint(pending);
 }
 
 void DragCanvas::paintEvent(QPaintEvent* event) {
@@ -102,6 +181,8 @@ void DragCanvas::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     if (!mShown.isNull()) {
         g.drawImage(dirty, mShown, dirty);
+        if (!mSprite.isNull())
+            g.drawImage(mSpriteAt, mSprite);
         return;
     }
     // Nothing composed yet: the bare table picture, or black where there is none.

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "DragChip.h"
+#include "FlightPath.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,11 +38,26 @@ public:
     // Pictures that meet the rectangle are drawn whole, not clipped.
     static void RedrawTable(QPainter& g, int32_t x, int32_t y, int32_t w, int32_t h);
 
+    // The dice flight: 44 frames of the tumbling dice, each after a pause of 2 units. Overlay
+    // slot 0 (the last roll's dice) is switched off first.
+    void RollDices();
+    // A picture flying over the table frame by frame, with no pause between frames.
+    void FlyPicture(const QImage& picture, const FlightPath::Frames& frames);
+
     // What the canvas shows from now on (a frame of the table); repainted at the next paint.
     void ShowPicture(const QImage& picture);
+    // A picture shown over the table at (x, y) until the next ShowPicture or sprite; only the
+    // boxes it leaves and enters need repainting, so a flight frame costs two small boxes.
+    void ShowSprite(const QImage& picture, int32_t x, int32_t y);
+    void ClearSprite();
+    // Paints every pending part of the canvas now.
+    void PaintPending();
     const QImage& ShownPicture() const { return mShown; }
 
     const std::vector<DragChip>& RailChips() const { return mRailChips; }
+    // Animation frames shown so far and the last one, for whoever watches the table move.
+    int64_t FramesShown() const { return mFramesShown; }
+    const FlightPath::Frame& LastFrame() const { return mLastFrame; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,11 +66,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Each frame: the picture drawn over the table as the last drawing left it, shown at once;
+    // from then on frames start from the clean table (table, active overlays, zone chips).
+    void Animate(const FlightPath::Frames& frames,
+                 const std::function<const QImage&(const FlightPath::Frame&)>& pictureOf,
+                 int32_t pauseUnits);
+
     std::unique_ptr<DragChip> mDragging;
     int32_t mLastX = 0;
     int32_t mLastY = 0;
     std::vector<DragChip> mRailChips;
     std::unique_ptr<DragChip> mNewChip;
     QImage mShown;
+    QImage mSprite;
+    QPoint mSpriteAt;
+    QRegion mPending;
+    int64_t mFramesShown = 0;
+    FlightPath::Frame mLastFrame;
     bool mMouseClaimed = false;
 };

@@ -1,5 +1,6 @@
 #include "TableLayout.h"
 
+#include "BetSettlement.h"
 #include "CalcsModule.h"
 #include "ComeBetOddsButton.h"
 #include "DragCanvas.h"
@@ -20,6 +21,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -511,7 +513,30 @@ void TableLayout::closeEvent(QCloseEvent* event) {
 }
 
 bool TableLayout::Event_KeyDown(const QString&) {
-    return false;
+    if (!IsRollKey(mKeyDown))
+        return false;
+    // The pressed picture stays for the whole roll, then the resting one comes back.
+    mRollButtonOverride = CalcsModule::Shared().RollDownImg;
+    mRollDiceBtn->repaint();
+    DoRollDice();
+    ShowRollButton(CalcsModule::Shared().RollDiceImg);
+    return true;
+}
+
+bool TableLayout::IsRollKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Space || key == Qt::Key_Enter;
+}
+
+void TableLayout::keyPressEvent(QKeyEvent* event) {
+    // A held key rolls once: repeats piling up while a roll runs would roll on after release.
+    if (event->isAutoRepeat() || !IsRollKey(event->key())) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    mKeyDown = event->key();
+    const bool handled = Event_KeyDown(event->text());
+    mKeyDown = 0;
+    event->setAccepted(handled);
 }
 
 // ---------------------------------------------------------------- the table view
@@ -586,6 +611,93 @@ void TableLayout::GenBaseChips() {
 }
 
 void TableLayout::DoRollDice() {
+    // A roll asked for while one runs (an event delivered during a repaint) runs after it.
+    if (mRolling) {
+        ++mPendingRolls;
+        return;
+    }
+    mRolling = true;
+    RollOnce();
+    while (mPendingRolls > 0) {
+        --mPendingRolls;
+        RollOnce();
+    }
+    mRolling = false;
+}
+
+void TableLayout::RollOnce() {
+    CalcsModule& calcs = CalcsModule::Shared();
+    TableShared& shared = TableShared::Shared();
+
+    const int32_t horn = calcs.GetZoneDollars(22);
+    if (horn >= 1 && horn <= 3) {
+        ShowMessage("Horn Bets require at least a $4 bet.");
+        return;
+    }
+    calcs.GetRandNums();
+    const bool pointWasOn = calcs.PointEstablished;
+    const int32_t a = calcs.Die1Val - 1;
+    const int32_t b = calcs.Die2Val - 1;
+    const bool facesValid = a >= 0 && a < 6 && b >= 0 && b < 6;
+    AddHistoryRow(facesValid ? calcs.mDieDie[a][b] : QImage(), QString::number(calcs.RollVal));
+    shared.DieImage = facesValid ? calcs.DieDie[a][b] : QImage();
+
+    mCanvas1->RollDices();
+    if (!calcs.Images.empty()) {
+        calcs.Images[0].Active = true;
+        calcs.Images[0].Img = shared.DieImage;
+    }
+    ShowImages();
+    RepaintNow();
+
+    BetSettlement(calcs).CalcPayouts();
+
+    if (!calcs.WinList.isEmpty())
+        calcs.ShowWinner(calcs.WinList);
+    if (calcs.PointMade)
+        SetHistoryMark(0, "PointMade");
+    if (calcs.SevenOut)
+        SetHistoryMark(0, "SevenOut");
+    const bool newPoint = !pointWasOn && calcs.PointEstablished;
+    if (newPoint) {
+        mHistoryList->item(0, 1)->setText(QString::number(calcs.RollVal) + " " + shared.MacLogo);
+        SetHistoryMark(0, "Point");
+    }
+    if (calcs.PointEstablished) {
+        if (newPoint)
+            SlidePuck(calcs.Point);
+        SetStatusText("Rolling for Point of " + QString::number(calcs.Point));
+    }
+    if (!calcs.RtnToRailList.isEmpty())
+        calcs.ShowRtnToRail(calcs.RtnToRailList);
+    if (!calcs.ComeBetToken.isEmpty())
+        calcs.MoveComeBet(calcs.ComeBetToken);
+    if (!calcs.DontComeBetToken.isEmpty())
+        calcs.MoveDontComeBet(calcs.DontComeBetToken);
+    ShowImages();
+    calcs.ShowStats();
+    if (!calcs.PointEstablished) {
+        calcs.ComingOut();
+        ShowImages();
+    }
+}
+
+void TableLayout::SlidePuck(int32_t point) {
+    CalcsModule& calcs = CalcsModule::Shared();
+    const int32_t slot = CalcsModule::PuckSlotFor(point);
+    if (slot == 0 || calcs.Images.size() < 8)
+        return;
+    for (std::size_t i = 1; i <= 7; ++i)
+        calcs.Images[i].Active = false;
+    mCanvas1->FlyPicture(calcs.Images[2].Img, FlightPath::PuckSlide(calcs.Images[slot].ImgX));
+    calcs.Images[slot].Active = true;
+}
+
+void TableLayout::ShowRollButton(const QImage& picture) {
+    // Drawn straight into the button: the next ordinary repaint shows the resting picture.
+    mRollButtonOverride = picture;
+    mRollDiceBtn->repaint();
+    mRollButtonOverride = QImage();
 }
 
 void TableLayout::DoMakeComeOdds() {
@@ -717,22 +829,31 @@ void TableLayout::ComeBetOddsButton_Action(int32_t) {
 }
 
 bool TableLayout::RollDiceBtn_MouseDown(int32_t, int32_t) {
-    return false;
+    ShowRollButton(CalcsModule::Shared().RollDownImg);
+    return true;
 }
 
 void TableLayout::RollDiceBtn_MouseUp(int32_t, int32_t) {
+    // The picture under the pointer stays through the roll; the next repaint rests it.
+    mRollButtonOverride = CalcsModule::Shared().RollOverImg;
+    mRollDiceBtn->repaint();
+    DoRollDice();
+    mRollButtonOverride = QImage();
 }
 
 void TableLayout::RollDiceBtn_Paint(QPainter& g) {
-    const QImage& picture = CalcsModule::Shared().RollDiceImg;
+    const QImage& picture =
+        mRollButtonOverride.isNull() ? CalcsModule::Shared().RollDiceImg : mRollButtonOverride;
     if (!picture.isNull())
         g.drawImage(QRect(0, 0, 94, 34), picture);
 }
 
 void TableLayout::RollDiceBtn_MouseEnter() {
+    ShowRollButton(CalcsModule::Shared().RollOverImg);
 }
 
 void TableLayout::RollDiceBtn_MouseExit() {
+    ShowRollButton(CalcsModule::Shared().RollDiceImg);
 }
 
 bool TableLayout::SponsorBtn_MouseDown(int32_t, int32_t) {
@@ -883,31 +1004,31 @@ void TableLayout::PlaySound(SoundClip& sound) {
     sound.Play();
 }
 
-// The chip flights come with the canvas's animations; until then the chip simply leaves.
-void TableLayout::FlyChipToRail(const QImage&, int32_t, int32_t) {
+void TableLayout::FlyChipToRail(const QImage& chip, int32_t x, int32_t y) {
+    mCanvas1->FlyPicture(chip, FlightPath::ToRail(x, y));
 }
 
-void TableLayout::FlyChipToHouse(const QImage&, int32_t, int32_t) {
+void TableLayout::FlyChipToHouse(const QImage& chip, int32_t x, int32_t y) {
+    mCanvas1->FlyPicture(chip, FlightPath::ToHouse(x, y));
+}
+
+void TableLayout::FlyChip(const QImage& chip, const FlightPath::Frames& frames) {
+    mCanvas1->FlyPicture(chip, frames);
 }
 
 void TableLayout::ShowWinnerFrame(const QImage& highlight, int32_t x, int32_t y, bool lit) {
-    TableShared& shared = TableShared::Shared();
-    if (shared.Buffer.isNull())
+    if (TableShared::Shared().Buffer.isNull())
         ShowImages();
-    if (lit && !highlight.isNull()) {
-        QPainter g(&shared.Buffer);
-        g.drawImage(x, y, highlight);
-    }
-    mCanvas1->ShowPicture(shared.Buffer);
-    RepaintNow();
+    // The highlight lies over the table, never in it, so taking it away repaints one box.
+    if (lit)
+        mCanvas1->ShowSprite(highlight, x, y);
+    else
+        mCanvas1->ClearSprite();
+    mCanvas1->PaintPending();
 }
 
-void TableLayout::ClearWinnerFrame(int32_t x, int32_t y) {
-    TableShared& shared = TableShared::Shared();
-    if (shared.Buffer.isNull())
-        return;
-    QPainter g(&shared.Buffer);
-    DragCanvas::RedrawTable(g, x, y, TableGeometry::HighlightSize, TableGeometry::HighlightSize);
+void TableLayout::ClearWinnerFrame(int32_t, int32_t) {
+    // The buffer never held the highlight: the table under it is already clean.
 }
 
 QImage TableLayout::ChipFace(int32_t amount) {
@@ -926,6 +1047,7 @@ void TableLayout::UpdateNow() {
 }
 
 void TableLayout::RepaintNow() {
+    // Only what is pending: repainting every control on every frame would cost far more.
     if (isVisible())
-        repaint();
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }

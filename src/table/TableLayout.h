@@ -17,6 +17,7 @@ class DragCanvas;
 class EventCanvas;
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -179,17 +180,25 @@ public:
     void PlaySound(SoundClip& sound) override;
     void FlyChipToRail(const QImage& chip, int32_t x, int32_t y) override;
     void FlyChipToHouse(const QImage& chip, int32_t x, int32_t y) override;
+    void FlyChip(const QImage& chip, const FlightPath::Frames& frames) override;
     void ShowWinnerFrame(const QImage& highlight, int32_t x, int32_t y, bool lit) override;
     void ClearWinnerFrame(int32_t x, int32_t y) override;
     QImage ChipFace(int32_t amount) override;
     void RedrawTable() override;
     void UpdateNow() override;
 
+    // The keys that roll: Return, Space and keypad Enter.
+    static bool IsRollKey(int key);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void RollOnce();
+    void SlidePuck(int32_t point);
+    void ShowRollButton(const QImage& picture);
     void SetAudioIcon(const QImage& picture);
     void WelcomeText();
 
@@ -215,6 +224,10 @@ private:
     EventCanvas* mCBOddsBtn = nullptr;
 
     StatsFigures mStats;
+    QImage mRollButtonOverride; // what the roll button shows until its next ordinary repaint
+    int mKeyDown = 0;           // the roll key of the key event being handled
+    bool mRolling = false;
+    int mPendingRolls = 0;
     bool mHasStats = false;
     bool mOpened = false;
     bool mClosed = false;

@@ -11,17 +11,6 @@
 #include <memory>
 #include <ostream>
 
-// Readable failures: texts and lists of texts print as quoted text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << "{";
-    for (qsizetype i = 0; i < list.size(); ++i)
-        *os << (i ? ", " : " ") << '"' << list[i].toStdString() << '"';
-    *os << " }";
-}
-
 // The table fixture with a settlement, fixed dice and the part of the roll cycle that follows a
 // settlement (returns to the rail, then the come and don't come moves, then the come-out state).
 class SettlementFixture : public TableFixture {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameScreen.h"
+#include "QtPrinters.h"
 
 #include <QImage>
 #include <QString>

@@ -1,0 +1,192 @@
+#include "DragCanvas.h"
+#include "EventCanvas.h"
+#include "FakeClock.h"
+#include "QtPrinters.h"
+#include "ScriptedDice.h"
+#include "WindowFixture.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// A clock that lets a test act inside a pause, as an event delivered mid-roll would.
+class HookedClock : public FakeClock {
+public:
+    std::function<void()> OnYield;
+    void Yield() override {
+        FakeClock::Yield();
+        if (OnYield)
+            OnYield();
+    }
+};
+
+class RollCycleTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        ASSERT_TRUE(OpenWithMedia());
+        Calcs().AttachClock(&Clock);
+        Calcs().AttachDice(&Dice);
+        Calcs().RollSpeed = 5;
+        Messages.clear();
+    }
+    void TearDown() override {
+        Calcs().AttachClock(nullptr);
+        Calcs().AttachDice(nullptr);
+        WindowFixture::TearDown();
+    }
+
+    void Bet(int32_t zone, int32_t dollars) {
+        Calcs().Zone(zone).Value = dollars;
+        Calcs().Zone(zone).Type = "BET";
+        Calcs().Zone(zone).LastChip = TableLayout::GetChipFace(dollars);
+    }
+    void Roll(int32_t d1, int32_t d2) {
+        Dice.Rolls.push_back({d1, d2});
+        Window->DoRollDice();
+    }
+    QString Total(int row) const { return Window->HistoryList()->item(row, 1)->text(); }
+    QString Mark(int row) const { return Window->HistoryList()->item(row, 2)->text(); }
+    QStringList LogLines() const {
+        return Window->ResultsMsg()->toPlainText().split('\n', Qt::SkipEmptyParts);
+    }
+    std::vector<int> ActiveSlots() const {
+        std::vector<int> active;
+        for (std::size_t i = 1; i < Calcs().Images.size(); ++i) {
+            if (Calcs().Images[i].Active)
+                active.push_back(static_cast<int>(i));
+        }
+        return active;
+    }
+
+    HookedClock Clock;
+    ScriptedDice Dice;
+};
+
+const QString ComeOut = "Coming Out.\nRolling to establish Point. 7,11 Wins. 2,3,12 Loses.";
+
+TEST_F(RollCycleTest, SmallHornBetRefusesTheRollWithoutATrace) {
+    for (int32_t horn : {1, 2, 3}) {
+        Bet(22, horn);
+        const QString log = Window->ResultsMsg()->toPlainText();
+        Window->DoRollDice();
+        EXPECT_EQ(Window->HistoryList()->rowCount(), 0);
+        EXPECT_EQ(Window->ResultsMsg()->toPlainText(), log);
+        EXPECT_EQ(Window->Canvas1()->FramesShown(), 0);
+    }
+    EXPECT_EQ(Messages, QStringList(3, "Horn Bets require at least a $4 bet."));
+    Bet(22, 4);
+    Roll(3, 4);
+    EXPECT_EQ(Window->HistoryList()->rowCount(), 1);
+}
+
+TEST_F(RollCycleTest, ComeOutSixSetsThePointAndSlidesThePuck) {
+    Roll(2, 4);
+    ASSERT_EQ(Window->HistoryList()->rowCount(), 1);
+    EXPECT_EQ(Total(0), "6 " + TableShared::Shared().MacLogo);
+    EXPECT_EQ(Mark(0), "Point");
+    // 44 dice frames, then the ON puck's 51 frames from x 828 down to 428.
+    EXPECT_EQ(Window->Canvas1()->FramesShown(), 44 + 51);
+    EXPECT_EQ(Window->Canvas1()->LastFrame(), (FlightPath::Frame{428, 82, 0}));
+    EXPECT_EQ(ActiveSlots(), std::vector<int>{4});
+    EXPECT_TRUE(Calcs().Images[0].Active);
+    EXPECT_EQ(Window->StatusMsg()->text(), "Rolling for Point of 6");
+    EXPECT_EQ(LogLines().mid(0, 2), (QStringList{"Point of 6 Established", "Shooter Rolled a 6"}));
+}
+
+TEST_F(RollCycleTest, MadePointAndSevenOutMarkTheRowAndReturnToTheComeOut) {
+    Bet(1, 10);
+    Roll(4, 4); // point 8
+    Roll(5, 3); // made
+    EXPECT_EQ(Mark(0), "PointMade");
+    EXPECT_EQ(TableLayout::HistoryMarkColor(Mark(0)), TableLayout::HistoryMarkColor("PointMade"));
+    EXPECT_EQ(ActiveSlots(), std::vector<int>{1});
+    EXPECT_EQ(Window->StatusMsg()->text(), ComeOut);
+    EXPECT_EQ(Calcs().PointsMade, 1);
+
+    Roll(1, 3); // point 4
+    Roll(6, 5); // nothing
+    EXPECT_EQ(Mark(0), "");
+    EXPECT_EQ(Window->StatusMsg()->text(), "Rolling for Point of 4");
+    Roll(3, 4); // seven out
+    EXPECT_EQ(Mark(0), "SevenOut");
+    EXPECT_EQ(ActiveSlots(), std::vector<int>{1});
+    EXPECT_EQ(Window->StatusMsg()->text(), ComeOut);
+    EXPECT_EQ(Calcs().SevensOut, 1);
+    EXPECT_EQ(Window->HistoryList()->rowCount(), 5);
+    EXPECT_EQ(Calcs().Zone(1).Value, 0); // the pass line lost with the seven
+}
+
+TEST_F(RollCycleTest, ReturnsFlyBeforeTheComeBetMovesOntoTheSameNumber) {
+    Roll(4, 4); // point 8
+    Bet(42, 5); // a come bet already on the 6
+    Bet(4, 5);  // and a new one in the come box
+    Window->Canvas1();
+    Roll(2, 4); // the 6 wins: its flat bet goes home, the new come bet lands on the 6
+    EXPECT_EQ(Calcs().Zone(4).Value, 0);
+    EXPECT_EQ(Calcs().Zone(42).Value, 5);
+    const QStringList log = LogLines();
+    EXPECT_EQ(log.first(), "Come Bet moved to Point 6");
+}
+
+TEST_F(RollCycleTest, DiceFlightPausesTwoUnitsPerFrameExceptAtFullSpeed) {
+    Calcs().RollSpeed = 5;
+    Window->Canvas1()->RollDices();
+    // 44 frames: 40 ticks of pause before each, and one yield after drawing it.
+    EXPECT_EQ(Clock.Yields, 44 * 41);
+    EXPECT_FALSE(Calcs().Images[0].Active);
+    EXPECT_EQ(Window->Canvas1()->LastFrame(), (FlightPath::Frame{230, 252, 4}));
+    Clock.Yields = 0;
+    Calcs().RollSpeed = 10;
+    Window->Canvas1()->RollDices();
+    EXPECT_EQ(Clock.Yields, 44);
+}
+
+TEST_F(RollCycleTest, KeysAndTheButtonRollButOtherKeysDoNot) {
+    Dice.Rolls = {{1, 1}, {2, 2}, {3, 3}, {1, 2}};
+    QTest::keyClick(Window.get(), Qt::Key_Return);
+    QTest::keyClick(Window.get(), Qt::Key_Space);
+    QTest::keyClick(Window.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(Window.get(), Qt::Key_A);
+    EXPECT_EQ(Window->HistoryList()->rowCount(), 3);
+    QTest::mouseClick(Window->RollDiceBtn(), Qt::LeftButton);
+    EXPECT_EQ(Window->HistoryList()->rowCount(), 4);
+}
+
+TEST_F(RollCycleTest, AKeyDeliveredDuringTheDiceFlightRollsOnlyAfterTheRollEnds) {
+    Bet(1, 10);
+    Dice.Rolls = {{3, 4}, {5, 6}};
+    bool posted = false;
+    Clock.OnYield = [&] {
+        if (!posted) {
+            posted = true;
+            QCoreApplication::postEvent(
+                Window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    Window->DoRollDice();
+    QCoreApplication::processEvents();
+    Clock.OnYield = nullptr;
+    EXPECT_EQ(Window->HistoryList()->rowCount(), 2);
+    const QStringList log = LogLines();
+    const auto first = log.indexOf("Shooter Rolled a 7");
+    const auto second = log.indexOf("Shooter Rolled a 11");
+    const auto win = log.indexOf("Front Line Winner 7 Payout: $10");
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    ASSERT_GE(win, 0);
+    // Newest on top: the second roll comes after every line of the first one's settlement.
+    EXPECT_LT(second, win);
+    EXPECT_LT(win, first);
+}
+
+} // namespace
