@@ -47,12 +47,12 @@ void Velloran::Event_Open() {
     SetGameDir(GameDirFor(path, QFileInfo(path).fileName()));
 }
 
-bool Velloran::_EditAbout_Action() {
+bool Velloran::EditAbout_Action() {
     WindowServices::Current().RunAbout();
     return true;
 }
 
-bool Velloran::_PreferencesItem_Action() {
+bool Velloran::PreferencesItem_Action() {
     WindowServices::Current().RunPreferences();
     return true;
 }
@@ -61,20 +61,20 @@ QUrl Velloran::HelpUrl() {
     return GameFolder::HelpPageUrl();
 }
 
-bool Velloran::_HelpMenuItem1_Action() {
+bool Velloran::HelpMenuItem1_Action() {
     WindowServices::Current().OpenUrl(HelpUrl());
     return true;
 }
 
-void Velloran::_ApplicationAddMenuHandlers() {
-    MenuBar1::AddMenuHandler("EditAbout", &Velloran::_EditAbout_Action);
-    MenuBar1::AddMenuHandler("PreferencesItem", &Velloran::_PreferencesItem_Action);
-    MenuBar1::AddMenuHandler("HelpMenuItem1", &Velloran::_HelpMenuItem1_Action);
+void Velloran::ApplicationAddMenuHandlers() {
+    MenuBar1::AddMenuHandler("EditAbout", &Velloran::EditAbout_Action);
+    MenuBar1::AddMenuHandler("PreferencesItem", &Velloran::PreferencesItem_Action);
+    MenuBar1::AddMenuHandler("HelpMenuItem1", &Velloran::HelpMenuItem1_Action);
 }
 
 int Velloran::Run() {
     Event_Open();
-    _ApplicationAddMenuHandlers();
+    ApplicationAddMenuHandlers();
     TableLayout& window = TableLayout::Window();
     if (!window.Event_Open()) {
         delete &window;

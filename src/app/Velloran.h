@@ -22,9 +22,9 @@ public:
 
     void Event_Open();
     void Event_EnableMenuItems() {}
-    static bool _EditAbout_Action();
-    static bool _PreferencesItem_Action();
-    static bool _HelpMenuItem1_Action();
+    static bool EditAbout_Action();
+    static bool PreferencesItem_Action();
+    static bool HelpMenuItem1_Action();
     // The help page of the game folder as a file URL (blanks, '#' and '%' kept as they are).
     static QUrl HelpUrl();
 
@@ -32,5 +32,5 @@ public:
     // Returns the program's exit status; a start that ended early is not 0.
     int Run();
 
-    static void _ApplicationAddMenuHandlers();
+    static void ApplicationAddMenuHandlers();
 };

@@ -8,7 +8,7 @@
 // The payout arithmetic of every bet kind, as pure functions of a stake.
 // Products of a stake and a multiplier are formed in 64 bits and saturated into 32; a ratio payout
 // goes through the one double-to-dollars conversion of the settlement (Money::Ratio, truncation
-// toward zero: a fraction is never paid); where a Part says "rounded down", the value is floored
+// toward zero: a fraction is never paid); where the house rounds down, the value is floored
 // first.
 namespace Payouts {
 

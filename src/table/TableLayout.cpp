@@ -142,10 +142,10 @@ void TableLayout::Layout() {
 }
 
 void TableLayout::CreateControls() {
-    _CreateControls0();
+    CreateControls0();
 }
 
-void TableLayout::_CreateControls0() {
+void TableLayout::CreateControls0() {
     QWidget* c = mContent;
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);

@@ -52,7 +52,7 @@ public:
     // ---- Build steps, run while the window is constructed
     void Layout();
     void CreateControls();
-    void _CreateControls0();
+    void CreateControls0();
 
     // ---- Control accessors
     DragCanvas* Canvas1() const { return mCanvas1; }

@@ -63,14 +63,14 @@ protected:
 
 TEST_F(AppTest, HelpOpensTheGameFoldersPageAsAFileUrl) {
     Velloran::SetGameDir("/Games/Dice #1 100%.app");
-    EXPECT_TRUE(Velloran::_HelpMenuItem1_Action());
+    EXPECT_TRUE(Velloran::HelpMenuItem1_Action());
     ASSERT_EQ(Urls.size(), 1);
     EXPECT_TRUE(Urls.front().isLocalFile());
     EXPECT_EQ(Urls.front().toLocalFile(), "/Games/Dice #1 100%.app/Help/index.html");
 }
 
 TEST_F(AppTest, MenuItemsReachTheirCommandsByName) {
-    Velloran::_ApplicationAddMenuHandlers();
+    Velloran::ApplicationAddMenuHandlers();
     TableLayout window;
     window.EditAbout()->trigger();
     window.EditAbout()->trigger();

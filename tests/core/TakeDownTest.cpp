@@ -209,3 +209,65 @@ TEST_F(MovesTest, ChipFromTheRailIsBookedAsABetAfterItsFlight) {
 }
 
 } // namespace
+
+namespace {
+
+// Looks at the zones at the moment a flight is asked for.
+class ZoneWatchingScreen : public RecordingScreen {
+public:
+    std::vector<std::pair<int32_t, int32_t>> Watched; // zone, dollars at each flight
+    std::vector<int32_t> SeenAtFlight;
+    void Look() {
+        for (auto [zone, dollars] : Watched)
+            SeenAtFlight.push_back(CalcsModule::Shared().Zone(zone).Value);
+    }
+    void FlyChipToRail(const QImage& chip, int32_t x, int32_t y) override {
+        Look();
+        RecordingScreen::FlyChipToRail(chip, x, y);
+    }
+    void FlyChipToHouse(const QImage& chip, int32_t x, int32_t y) override {
+        Look();
+        RecordingScreen::FlyChipToHouse(chip, x, y);
+    }
+    void FlyChip(const QImage& chip, const FlightPath::Frames& frames) override {
+        Look();
+        RecordingScreen::FlyChip(chip, frames);
+    }
+};
+
+class FlightStateTest : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        Calcs.AttachScreen(&Watcher);
+    }
+    ZoneWatchingScreen Watcher;
+};
+
+TEST_F(FlightStateTest, ZonesAreEmptiedBeforeAFlightAndBookedOnlyAfterIt) {
+    Bet(5, 10);
+    Bet(3, 5);
+    Bet(4, 25);
+    Watcher.Watched = {{5, 0}, {3, 0}, {4, 0}, {42, 0}, {1, 0}};
+    Calcs.ShowRtnBet(5); // to the rail
+    Calcs.TakeDown(3);   // to the house
+    Calcs.MoveComeBet("6,42,25");
+    DragChip chip;
+    chip.ChipX = 342;
+    chip.ChipY = 520;
+    chip.ChipVal = 15;
+    chip.Zone = 1;
+    Calcs.MoveFromRail(chip);
+    // Each flight saw its source already empty and its target not yet booked.
+    const std::vector<int32_t> expected = {
+        0, 5, 25, 0,  0, // rail flight: zone 5 empty
+        0, 0, 25, 0,  0, // house flight: zone 3 empty
+        0, 0, 0,  0,  0, // come move: box empty, the 6 not yet booked
+        0, 0, 0,  25, 0, // chip from the rail: pass line not yet booked
+    };
+    EXPECT_EQ(Watcher.SeenAtFlight, expected);
+    EXPECT_EQ(Calcs.Zone(1).Value, 15);
+    EXPECT_EQ(Calcs.Zone(42).Value, 25);
+}
+
+} // namespace

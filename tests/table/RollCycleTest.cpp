@@ -107,7 +107,6 @@ TEST_F(RollCycleTest, MadePointAndSevenOutMarkTheRowAndReturnToTheComeOut) {
     Roll(4, 4); // point 8
     Roll(5, 3); // made
     EXPECT_EQ(Mark(0), "PointMade");
-    EXPECT_EQ(TableLayout::HistoryMarkColor(Mark(0)), TableLayout::HistoryMarkColor("PointMade"));
     EXPECT_EQ(ActiveSlots(), std::vector<int>{1});
     EXPECT_EQ(Window->StatusMsg()->text(), ComeOut);
     EXPECT_EQ(Calcs().PointsMade, 1);
