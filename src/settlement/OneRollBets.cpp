@@ -19,7 +19,7 @@ constexpr int32_t HornBetZone = 22;
 
 } // namespace
 
-struct OneRollBets::Spec {
+struct OneRollBets::BetRow {
     int32_t Zone;
     uint32_t Wins; // the totals it wins on
     int32_t Multiplier;
@@ -29,7 +29,7 @@ struct OneRollBets::Spec {
     bool WinsOn(int32_t roll) const { return roll >= 0 && roll < 32 && (Wins >> roll & 1u) != 0; }
 };
 
-void OneRollBets::SettleOne(const Spec& bet) {
+void OneRollBets::SettleOne(const BetRow& bet) {
     const int32_t stake = r.Stake(bet.Zone);
     if (stake < 1)
         return;
@@ -51,7 +51,7 @@ void OneRollBets::SettleOne(const Spec& bet) {
 }
 
 void OneRollBets::Singles() {
-    static const Spec singles[] = {
+    static const BetRow singles[] = {
         {16, Totals({7}), 4, "Any 7 Winner. Payout: $", "Any 7 Loser. Loss: $-"},
         {17, Totals({2, 3, 12}), 7, "Any Craps Winner. Payout: $", "Any Craps Loser. Loss: $-"},
         {18, Totals({2}), 30, "Horn 2 Winner. Payout: $", "Horn 2 Loser. Loss: $-"},
@@ -59,23 +59,23 @@ void OneRollBets::Singles() {
         {20, Totals({3}), 15, "Horn 3 Winner. Payout: $", "Horn 3 Loser. Loss: $-"},
         {21, Totals({11}), 15, "Horn 11 (Yo) Winner. Payout: $", "Horn 11 (Yo) Loser. Loss: $-"},
     };
-    for (const Spec& bet : singles)
+    for (const BetRow& bet : singles)
         SettleOne(bet);
 }
 
 void OneRollBets::Horn() {
     // Multiplier unused: the horn pays a quarter of its stake at 30 or 15 (Payouts::HornWin).
-    static const Spec horn{HornBetZone, Totals({2, 3, 11, 12}), 0, "Horn Bet Winner. Payout: $",
-                           "Horn Bet Loser. Loss: $-"};
+    static const BetRow horn{HornBetZone, Totals({2, 3, 11, 12}), 0, "Horn Bet Winner. Payout: $",
+                             "Horn Bet Loser. Loss: $-"};
     SettleOne(horn);
 }
 
 void OneRollBets::CAndE() {
     // Zones 23 and 25 are never read: the canvas books their chips on 24 and 26.
-    static const Spec cAndE[] = {
+    static const BetRow cAndE[] = {
         {24, Totals({2, 3, 12}), 7, "C&E Craps Winner. Payout: $", "C&E Craps Loser. Loss: $-"},
         {26, Totals({11}), 15, "C&E 11 (Yo) Winner. Payout: $", "C&E 11 (Yo) Loser. Loss: $-"},
     };
-    for (const Spec& bet : cAndE)
+    for (const BetRow& bet : cAndE)
         SettleOne(bet);
 }

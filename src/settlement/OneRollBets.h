@@ -14,8 +14,8 @@ public:
     void CAndE();
 
 private:
-    struct Spec;
-    void SettleOne(const Spec& bet);
+    struct BetRow;
+    void SettleOne(const BetRow& bet);
 
     SettlementRound& r;
 };

@@ -4,14 +4,14 @@
 
 namespace {
 
-struct PlaceSpec {
+struct PlaceRow {
     int32_t Number;
     int32_t Zone;
     const char* Odds;    // "9 to 5"
     const char* BuyOdds; // "2 to 1"; nullptr: never bought
 };
 
-const PlaceSpec Places[] = {
+const PlaceRow Places[] = {
     {4, 5, "9 to 5", "2 to 1"}, {5, 6, "7 to 5", "3 to 2"}, {6, 7, "7 to 6", nullptr},
     {8, 8, "7 to 6", nullptr},  {9, 9, "7 to 5", "3 to 2"}, {10, 10, "9 to 5", "2 to 1"},
 };
@@ -34,7 +34,7 @@ bool Bought(const StakeSnapshot& s, int32_t number) {
 } // namespace
 
 int32_t PlaceBets::ZoneOf(int32_t number) {
-    for (const PlaceSpec& p : Places) {
+    for (const PlaceRow& p : Places) {
         if (p.Number == number)
             return p.Zone;
     }
@@ -45,7 +45,7 @@ void PlaceBets::Settle() {
     if (!r.Calcs.PointEstablished)
         return;
     const int32_t roll = r.Roll();
-    for (const PlaceSpec& p : Places) {
+    for (const PlaceRow& p : Places) {
         const int32_t stake = r.Stake(p.Zone);
         if (stake <= 0)
             continue;

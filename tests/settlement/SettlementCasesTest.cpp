@@ -83,7 +83,7 @@ const SettleCase Cases[] = {
      "", "", {}},
     {"NothingOnTheTable", {}, 6, 4, 4, 0, 0, {}, "", "", {}},
 
-    // ---------------------------------------------------------------- come-out take-down (2.101)
+    // ---------------------------------------------------------------- come-out take-down
     {"ComeOutSixTakesDownPlaceSix", {{7, 30}}, 0, 2, 4, 0, 0, {}, "", "",
      {"Place Bet 6 $30 Returned to Rail.", "Point of 6 Established"}},
     {"ComeOutSixKeepsPlaceSixWithOptionOff", {{7, 30}}, 0, 2, 4, 0, 0, {{7, 30}}, "", "",
@@ -92,7 +92,7 @@ const SettleCase Cases[] = {
      {"Place 6 Winner at 7 to 6. Payout: $35"}},
     {"ComeOutSevenLeavesPlaceBets", {{7, 10}}, 0, 3, 4, 0, 0, {{7, 10}}, "", "", {}},
 
-    // ---------------------------------------------------------------- place and buy (2.103)
+    // ---------------------------------------------------------------- place and buy
     {"Place4Of5Pays9", {{5, 5}}, 8, 1, 3, 9, 0, {{5, 5}}, "5", "",
      {"Place 4 Winner at 9 to 5. Payout: $9"}},
     {"Place5Of10Pays14", {{6, 10}}, 8, 2, 3, 14, 0, {{6, 10}}, "6", "",
@@ -130,7 +130,7 @@ const SettleCase Cases[] = {
       "Place 6 Loser. Loss: $-6", "Place 5 Loser. Loss: $-5", "Place 4 Loser. Loss: $-5",
       "Seven Out. No 6"}},
 
-    // ---------------------------------------------------------------- field, hardways (2.104)
+    // ---------------------------------------------------------------- field, hardways
     {"FieldOnTwoPaysDouble", {{3, 10}}, 0, 1, 1, 20, 0, {{3, 10}}, "3", "",
      {"Field Bet Winner 2 Payout: $20"}},
     {"FieldOnTwelvePaysTriple", {{3, 10}}, 0, 6, 6, 30, 0, {{3, 10}}, "3", "",
@@ -152,7 +152,7 @@ const SettleCase Cases[] = {
      {"Hard 10 Loser. Loss: $-5", "Hard 4 Loser. Loss: $-5", "Hard 8 Loser. Loss: $-5",
       "Hard 6 Loser. Loss: $-5"}},
 
-    // ---------------------------------------------------------------- come bets (2.105)
+    // ---------------------------------------------------------------- come bets
     {"Come4WithOddsMade", {{40, 10}, {27, 20}}, 8, 1, 3, 50, 0, {}, "40,27", "40*10,27*20",
      {"Come Bet 4 Odds $20 Returned to Rail.", "Come Bet 4 $10 Returned to Rail.",
       "Come 4 Winner $10, plus $40 Odds payout."}},
@@ -186,7 +186,7 @@ const SettleCase Cases[] = {
     {"ComeNumbersIgnoreCraps", {{40, 10}, {27, 20}}, 8, 1, 1, 0, 0, {{40, 10}, {27, 20}}, "", "",
      {}},
 
-    // ---------------------------------------------------------------- don't come (2.106)
+    // ---------------------------------------------------------------- don't come
     {"DontComeBarWinsOnThree", {{11, 10}}, 6, 1, 2, 10, 0, {{11, 10}}, "11", "",
      {"Dont Come Winner. Payout: $10"}},
     {"DontComeBarStandsOnTwelve", {{11, 10}}, 6, 6, 6, 0, 0, {{11, 10}}, "", "", {}},
@@ -218,7 +218,7 @@ const SettleCase Cases[] = {
     {"DontComeNumberWithoutOddsLoses", {{47, 10}}, 8, 1, 4, 0, 10, {}, "", "",
      {"Dont Come 5 Loser $-10"}},
 
-    // ---------------------------------------------------------------- lays (2.107)
+    // ---------------------------------------------------------------- lays
     {"Lay4Of40OnSeven", {{54, 40}}, 0, 3, 4, 19, 0, {{54, 40}}, "54", "",
      {"Lay 4 Winner $20, Less $1 5% Vig, net $19"}},
     {"Lay6Of120OnSeven", {{56, 120}}, 0, 3, 4, 95, 0, {{56, 120}}, "56", "",
@@ -236,7 +236,33 @@ const SettleCase Cases[] = {
      {"Lay 8 Winner $10, Less $1 5% Vig, net $9", "Lay 4 Winner $20, Less $1 5% Vig, net $19"}},
     {"LaysIgnoreOtherNumbers", {{54, 40}}, 8, 3, 3, 0, 0, {{54, 40}}, "", "", {}},
 
-    // ---------------------------------------------------------------- one-roll bets (2.108)
+    // ---------------------------------------------------------------- every section at once
+    {"PointMadeHardWithEverySectionInOrder",
+     {{1, 10}, {52, 10}, {2, 10}, {53, 12}, {7, 12}, {3, 5}, {12, 5}, {13, 5}, {42, 5}, {29, 10},
+      {4, 5}, {48, 10}, {35, 12}, {11, 5}, {56, 12}, {17, 1}, {22, 4}},
+     6, 3, 3, 98, 66, {{1, 10}, {7, 12}, {12, 5}, {13, 5}, {29, 10}, {42, 5}, {48, 5}},
+     "1,7,12,42,29", "52*10,42*5",
+     {"Horn Bet Loser. Loss: $-4", "Any Craps Loser. Loss: $-1", "Lay 6 Loser $-12",
+      "Dont Come 6 Loser $-10, plus $-12 Odds.", "Come Bet 6 $5 Returned to Rail.",
+      "Come 6 Winner $5, plus $12 Odds payout.", "Hard 6 Winner. Payout: $45",
+      "Field Bet Loser 6 Loss: $-5", "Place 6 Winner at 7 to 6. Payout: $14",
+      "Loss: $-10 for Dont Pass Bet, plus $-12 Odds", "Pass Line 6 Odds Bet $10 returned to rail.",
+      "Payout: $10 for Pass Line bet, plus $12 Odds Payout on $10", "Point 6 Made"},
+     "6,42,5", "6,48,5"},
+    {"ComeOutSevenWithEverySectionInOrder",
+     {{1, 10}, {2, 10}, {7, 12}, {3, 5}, {14, 5}, {40, 10}, {27, 20}, {4, 5}, {46, 10}, {33, 20},
+      {11, 5}, {54, 40}, {16, 5}, {26, 1}},
+     0, 3, 4, 64, 36, {{1, 10}, {4, 5}, {7, 12}, {16, 5}, {54, 40}}, "1,46,4,54,16",
+     "27*20,46*10,33*20",
+     {"C&E 11 (Yo) Loser. Loss: $-1", "Any 7 Winner. Payout: $20",
+      "Lay 4 Winner $20, Less $1 5% Vig, net $19", "Dont Come Loser. Loss: $-5",
+      "Come Bet Winner. Payout: $5", "Dont Come Bet 4 Odds $20 Returned to Rail.",
+      "Dont Come Bet 4 $10 Returned to Rail.", "Dont Come 4 Winner $10",
+      "Come Bet 4 Odds $20 Returned to Rail.", "Come 4 Loser $-10", "Hard 4 Loser. Loss: $-5",
+      "Field Bet Loser 7 Loss: $-5", "Front Line Loser 7 Loss: $-10",
+      "Front Line Winner 7 Payout: $10"}},
+
+    // ---------------------------------------------------------------- one-roll bets
     {"Any7Wins", {{16, 5}}, 0, 3, 4, 20, 0, {{16, 5}}, "16", "", {"Any 7 Winner. Payout: $20"}},
     {"Any7Loses", {{16, 5}}, 8, 2, 4, 0, 5, {}, "", "", {"Any 7 Loser. Loss: $-5"}},
     {"AnyCrapsOnThree", {{17, 1}}, 8, 1, 2, 7, 0, {{17, 1}}, "17", "",
@@ -272,7 +298,7 @@ const SettleCase Cases[] = {
 class SettlementCases : public SettlementFixture,
                         public ::testing::WithParamInterface<SettleCase> {};
 
-TEST_P(SettlementCases, SettlesAsThePartsSay) {
+TEST_P(SettlementCases, SettlesTheRollAsTheTablePays) {
     const SettleCase& c = GetParam();
     for (const auto& [zone, dollars] : c.Stakes)
         Bet(zone, dollars);
