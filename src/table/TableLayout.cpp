@@ -505,6 +505,12 @@ void TableLayout::Event_Close() {
 }
 
 void TableLayout::closeEvent(QCloseEvent* event) {
+    if (mRolling) {
+        // Saving now would keep a half-settled roll; the window closes when the roll ends.
+        mCloseAfterRoll = true;
+        event->ignore();
+        return;
+    }
     if (!mClosed) {
         mClosed = true;
         Event_Close();
@@ -618,11 +624,17 @@ void TableLayout::DoRollDice() {
     }
     mRolling = true;
     RollOnce();
-    while (mPendingRolls > 0) {
+    while (mPendingRolls > 0 && !mCloseAfterRoll) {
         --mPendingRolls;
         RollOnce();
     }
+    mPendingRolls = 0;
     mRolling = false;
+    // A close that came in during a pause is carried out now that every bet is settled.
+    if (mCloseAfterRoll) {
+        mCloseAfterRoll = false;
+        close();
+    }
 }
 
 void TableLayout::RollOnce() {

@@ -228,6 +228,7 @@ private:
     int mKeyDown = 0;           // the roll key of the key event being handled
     bool mRolling = false;
     int mPendingRolls = 0;
+    bool mCloseAfterRoll = false;
     bool mHasStats = false;
     bool mOpened = false;
     bool mClosed = false;

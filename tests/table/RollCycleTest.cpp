@@ -3,10 +3,12 @@
 #include "FakeClock.h"
 #include "QtPrinters.h"
 #include "ScriptedDice.h"
+#include "SettingsFile.h"
 #include "WindowFixture.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -186,6 +188,32 @@ TEST_F(RollCycleTest, AKeyDeliveredDuringTheDiceFlightRollsOnlyAfterTheRollEnds)
     // Newest on top: the second roll comes after every line of the first one's settlement.
     EXPECT_LT(second, win);
     EXPECT_LT(win, first);
+}
+
+TEST_F(RollCycleTest, ACloseDuringTheRollSavesOnlyOnceEveryBetIsSettled) {
+    Bet(1, 10);
+    Dice.Rolls = {{3, 4}, {5, 6}}; // the pass line wins $10 on the come-out 7
+    Window->show();
+    bool asked = false;
+    Clock.OnYield = [&] {
+        if (!asked) {
+            asked = true;
+            // A roll key, then the close box, while the dice fly.
+            QCoreApplication::postEvent(
+                Window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+            QCoreApplication::postEvent(Window->windowHandle(), new QCloseEvent());
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    Window->DoRollDice();
+    Clock.OnYield = nullptr;
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(Calcs().Winnings, 10);
+    QFile f(SettingsFile::FilePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("<Winnings>10</Winnings>"));
+    // The table closes instead of rolling the key that came in before the close.
+    EXPECT_EQ(Window->HistoryList()->rowCount(), 1);
 }
 
 } // namespace
