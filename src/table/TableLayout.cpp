@@ -944,6 +944,15 @@ bool TableLayout::eventFilter(QObject* watched, QEvent* event) {
         else if (type == QEvent::FocusOut &&
                  static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             PAmtTF_LostFocus(i + 1);
+        else if (type == QEvent::KeyPress) {
+            // The fields take digits only, and the first of them has the focus at start: the
+            // roll keys still roll from there instead of being swallowed.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (IsRollKey(key->key())) {
+                keyPressEvent(key);
+                return true;
+            }
+        }
         return false;
     }
     if (type != QEvent::MouseButtonPress)

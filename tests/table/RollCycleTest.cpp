@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -160,6 +161,16 @@ TEST_F(RollCycleTest, KeysAndTheButtonRollButOtherKeysDoNot) {
     EXPECT_EQ(Window->HistoryList()->rowCount(), 3);
     QTest::mouseClick(Window->RollDiceBtn(), Qt::LeftButton);
     EXPECT_EQ(Window->HistoryList()->rowCount(), 4);
+}
+
+TEST_F(RollCycleTest, RollKeysRollEvenWhileAnAmountFieldHasTheFocus) {
+    Dice.Rolls = {{1, 1}, {2, 2}};
+    QTest::keyClick(Window->PAmt1TF(), Qt::Key_Space);
+    QTest::keyClick(Window->PAmt3TF(), Qt::Key_Return);
+    EXPECT_EQ(Window->HistoryList()->rowCount(), 2);
+    EXPECT_EQ(Window->PAmt1TF()->text(), "10");
+    QTest::keyClick(Window->PAmt1TF(), Qt::Key_5);
+    EXPECT_EQ(Window->PAmt1TF()->text(), "105");
 }
 
 TEST_F(RollCycleTest, AKeyDeliveredDuringTheDiceFlightRollsOnlyAfterTheRollEnds) {
