@@ -204,7 +204,10 @@ void CalcsModule::ComingOut() {
 // ---------------------------------------------------------------- pacing and winners
 
 void CalcsModule::WaitFor(int32_t units) {
-    const int64_t d = 2 * (10 - int64_t{RollSpeed});
+    // A hand-edited settings file may hold any speed: below the slowest one the game offers,
+    // the pause would grow without bound (a dice frame of hours), so it waits as at speed 1.
+    const int64_t speed = RollSpeed < 1 ? 1 : RollSpeed;
+    const int64_t d = 2 * (10 - speed);
     // The start tick is kept in 64 bits: 32 would overflow after about two weeks of clock time.
     const int64_t t0 = static_cast<int64_t>(mClock->NowMicroseconds() / MicrosecondsPerTick);
     const double k = static_cast<double>(int64_t{units} * 2 * d);

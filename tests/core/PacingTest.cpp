@@ -36,6 +36,15 @@ TEST_F(WaitForTest, StartTickDoesNotOverflowAfterWeeksOfClockTime) {
     EXPECT_EQ(Clock.Yields, 40);
 }
 
+TEST_F(WaitForTest, ASpeedBelowTheSlowestWaitsAsTheSlowest) {
+    for (int32_t speed : {0, -7, std::numeric_limits<int32_t>::min()}) {
+        Clock.Yields = 0;
+        Calcs.RollSpeed = speed;
+        Calcs.WaitFor(2);
+        EXPECT_EQ(Clock.Yields, 72) << speed;
+    }
+}
+
 TEST_F(WaitForTest, AbsurdUnitsStillEndAtRollSpeedTen) {
     Calcs.RollSpeed = 10;
     Calcs.WaitFor(std::numeric_limits<int32_t>::max());
