@@ -5,10 +5,10 @@
 #include "GameFolder.h"
 #include "PacingClock.h"
 #include "PermutationDice.h"
+#include "SeededSource.h"
 #include "TableLayout.h"
 #include "TableMedia.h"
 #include "TableShared.h"
-#include "UniformSource.h"
 #include "WindowServices.h"
 
 #include <QApplication>

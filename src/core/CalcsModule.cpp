@@ -1,10 +1,11 @@
 #include "CalcsModule.h"
 
+#include "EntropySource.h"
 #include "Money.h"
+#include "NullScreen.h"
 #include "PermutationDice.h"
 #include "QtPacingClock.h"
 #include "TableGeometry.h"
-#include "UniformSource.h"
 #include "ZoneTable.h"
 
 #include <QStringList>

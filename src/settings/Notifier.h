@@ -14,10 +14,3 @@ public:
     // Opens the address in the user's browser; whether that worked is not looked at.
     virtual void OpenUrl(const QUrl& url) = 0;
 };
-
-// Before the main window attaches its own: says nothing, opens nothing.
-class NullNotifier : public Notifier {
-public:
-    void ShowMessage(const QString& text) override;
-    void OpenUrl(const QUrl& url) override;
-};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameState.h"
-#include "Notifier.h"
+#include "NullNotifier.h"
 
 #include <QByteArray>
 #include <QDomDocument>

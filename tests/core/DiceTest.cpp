@@ -1,6 +1,7 @@
+#include "EntropySource.h"
 #include "PermutationDice.h"
+#include "SeededSource.h"
 #include "TableFixture.h"
-#include "UniformSource.h"
 
 #include <algorithm>
 #include <deque>

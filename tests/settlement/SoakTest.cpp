@@ -6,6 +6,7 @@
 // - no statistics refresh during a settlement showed lost dollars back on the rail;
 // - no zone is negative, and zones 23, 25 and 39 never hold money.
 // VELLORAN_SOAK_ROLLS sets the number of rolls (default 200,000); VELLORAN_SOAK_SEED the seed.
+#include "NullScreen.h"
 #include "SettlementFixture.h"
 #include "ZoneTable.h"
 

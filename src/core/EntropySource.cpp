@@ -1,4 +1,6 @@
-#include "UniformSource.h"
+#include "EntropySource.h"
+
+#include "Mt19937Generator.h"
 
 #include <array>
 
@@ -7,10 +9,5 @@ std::unique_ptr<UniformGenerator> EntropySource::NewGenerator() {
     for (auto& w : words)
         w = mDevice();
     std::seed_seq seeds(words.begin(), words.end());
-    return std::make_unique<Mt19937Generator>(seeds);
-}
-
-std::unique_ptr<UniformGenerator> SeededSource::NewGenerator() {
-    std::seed_seq seeds{mNext++};
     return std::make_unique<Mt19937Generator>(seeds);
 }

@@ -1,4 +1,4 @@
-#include "Notifier.h"
+#include "NullNotifier.h"
 
 void NullNotifier::ShowMessage(const QString&) {
 }
