@@ -386,6 +386,24 @@ void CalcsModule::CheckForCBOdds() {
     mScreen->SetComeOddsButtonVisible(count > 0);
 }
 
+// ---------------------------------------------------------------- the cashier
+
+bool CalcsModule::BuyIn(int32_t amount) {
+    const int64_t bankroll = int64_t{BankRoll} + amount;
+    // A bankroll beyond 32 bits would wrap into nonsense: refused like any absurd amount.
+    if (amount > MaxPurchase || bankroll != Money::Saturate(bankroll))
+        return false;
+    BankRoll = static_cast<int32_t>(bankroll);
+    ShowStats();
+    return true;
+}
+
+void CalcsModule::ResetTotals() {
+    Winnings = 0;
+    Losses = 0;
+    ShowStats();
+}
+
 // ---------------------------------------------------------------- taking chips off the table
 
 void CalcsModule::ShowRtnBet(int32_t zone) {

@@ -69,6 +69,15 @@ public:
     void ComeOddsPlacardOnOff();
     void CheckForCBOdds();
 
+    // ---- The cashier
+    // The most one purchase may add to the bankroll.
+    static constexpr int32_t MaxPurchase = 99999;
+    // Adds a purchase to the bankroll and refreshes the statistics; false (nothing changed) when
+    // the amount is above the most one purchase may be, or would take the bankroll out of 32 bits.
+    bool BuyIn(int32_t amount);
+    // Clears the running winnings and losses and refreshes the statistics.
+    void ResetTotals();
+
     // ---- Taking chips off the table
     void TakeDown(int32_t zone);
     void RtnToRail(int32_t zone, int32_t amount);

@@ -3,8 +3,6 @@
 #include "CalcsModule.h"
 #include "DialogKit.h"
 
-#include <limits>
-
 using DialogKit::Place;
 using DialogKit::SetTextSize;
 
@@ -92,18 +90,12 @@ void CashierWin::CreateControls() {
 }
 
 void CashierWin::OKbtn1_Action() {
-    CalcsModule& calcs = CalcsModule::Shared();
     const int32_t amount = CalcsModule::LeadingNumber(mAddToRailEdit->text());
-    const int64_t bankroll = int64_t{calcs.BankRoll} + amount;
-    // A bankroll beyond 32 bits would wrap into nonsense: refused like any absurd amount.
-    if (amount > MaxPurchase || bankroll < std::numeric_limits<int32_t>::min() ||
-        bankroll > std::numeric_limits<int32_t>::max()) {
+    if (!CalcsModule::Shared().BuyIn(amount)) {
         mNotifier.ShowMessage(TooMuchText);
         reject();
         return;
     }
-    calcs.BankRoll = static_cast<int32_t>(bankroll);
-    calcs.ShowStats();
     accept();
 }
 
@@ -112,9 +104,6 @@ void CashierWin::CancelBtn1_Action() {
 }
 
 void CashierWin::PushButton1_Action() {
-    CalcsModule& calcs = CalcsModule::Shared();
-    calcs.Winnings = 0;
-    calcs.Losses = 0;
-    calcs.ShowStats();
+    CalcsModule::Shared().ResetTotals();
     accept();
 }

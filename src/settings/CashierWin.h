@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalcsModule.h"
 #include "Notifier.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class CashierWin : public QDialog {
     Q_OBJECT
 public:
     // The most that can be bought in one go.
-    static constexpr int32_t MaxPurchase = 99999;
+    static constexpr int32_t MaxPurchase = CalcsModule::MaxPurchase;
     static const QString TooMuchText;
 
     explicit CashierWin(Notifier& notifier, QWidget* parent = nullptr);

@@ -228,3 +228,43 @@ TEST_F(ComingOutTest, AWarningDueReplacesTheComeOutText) {
 }
 
 } // namespace
+
+namespace {
+
+class CashierTest : public TableFixture {};
+
+TEST_F(CashierTest, BuyInAddsUpToTheLimitAndRefusesWhatWouldLeaveThirtyTwoBits) {
+    struct Case {
+        int32_t BankRoll;
+        int32_t Amount;
+        bool Taken;
+    };
+    const Case cases[] = {
+        {1000, 99999, true},
+        {1000, 100000, false},
+        {1000, -200, true}, // taking money back out is the player's business
+        {std::numeric_limits<int32_t>::max() - 10, 10, true},
+        {std::numeric_limits<int32_t>::max() - 10, 11, false},
+        {std::numeric_limits<int32_t>::min() + 5, -6, false},
+    };
+    for (const Case& c : cases) {
+        Calcs.BankRoll = c.BankRoll;
+        EXPECT_EQ(Calcs.BuyIn(c.Amount), c.Taken) << c.BankRoll << " + " << c.Amount;
+        EXPECT_EQ(Calcs.BankRoll, c.Taken ? c.BankRoll + c.Amount : c.BankRoll);
+    }
+    Calcs.BankRoll = 1000;
+    Calcs.BuyIn(500);
+    EXPECT_EQ(Calcs.Rail, 1500); // the statistics follow at once
+}
+
+TEST_F(CashierTest, ResetClearsTheTotalsAndShowsIt) {
+    Calcs.Winnings = 300;
+    Calcs.Losses = 125;
+    Bet(1, 10);
+    Calcs.ResetTotals();
+    EXPECT_EQ(Calcs.UpDown, 0);
+    EXPECT_EQ(Calcs.Rail, 990);
+    EXPECT_EQ(Screen.Stats.back().UpDownLine, "Up: 0");
+}
+
+} // namespace
