@@ -45,17 +45,6 @@ TableLayout* sWindow = nullptr;
 
 const QChar CR(13);
 
-// The platform's double-to-integer conversion, the same as for money: toward zero, saturated.
-int32_t ToInt32(double v) {
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483647.0)
-        return 2147483647;
-    if (v <= -2147483648.0)
-        return -2147483647 - 1;
-    return static_cast<int32_t>(std::trunc(v));
-}
-
 // Control text sizes are in pixels, as the table's layout was drawn for them.
 void SetText(QWidget* w, int pixelSize, bool bold, const QColor& colour = QColor()) {
     QFont f = QApplication::font();
@@ -408,8 +397,8 @@ QAction* TableLayout::EditUndo() const {
 // ---------------------------------------------------------------- open, paint, close
 
 QPoint TableLayout::OpenPosition(const QRect& available, const QSize& window) {
-    const int32_t left = ToInt32(available.width() / 2.0 - window.width() / 2.0);
-    int32_t top = ToInt32(available.height() / 2.0 - window.height() / 2.0) - 30;
+    const int32_t left = static_cast<int32_t>(available.width() / 2.0 - window.width() / 2.0);
+    int32_t top = static_cast<int32_t>(available.height() / 2.0 - window.height() / 2.0) - 30;
     if (top < 50)
         top = 50;
     return {available.x() + left, available.y() + top};
