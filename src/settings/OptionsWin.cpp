@@ -45,6 +45,18 @@ QGroupBox* OptionsWin::MakeBox(const char* name, const char* title, int textSize
     return box;
 }
 
+QLabel* OptionsWin::MakeLabel(const char* name, const char* text, int textSize, bool bold,
+                              Qt::Alignment side, const QColor& colour, int left, int top,
+                              int width) {
+    auto* label = new QLabel(text, mGroupBox1);
+    label->setObjectName(name);
+    SetTextSize(label, textSize, bold);
+    label->setAlignment(side | Qt::AlignVCenter);
+    SetTextColour(label, colour);
+    Place(label, this, left, top, width, 20);
+    return label;
+}
+
 QRadioButton* OptionsWin::MakeMember(QButtonGroup* group, QGroupBox* box, const char* name,
                                      int index, const char* caption, int textSize, int left,
                                      int top, int width) {
@@ -60,12 +72,8 @@ QRadioButton* OptionsWin::MakeMember(QButtonGroup* group, QGroupBox* box, const 
 void OptionsWin::CreateControls() {
     mGroupBox1 = MakeBox("GroupBox1", "", 0, 25, 15, 260, 88);
 
-    mStaticText1 = new QLabel("Dice Roll Speed", mGroupBox1);
-    mStaticText1->setObjectName("StaticText1");
-    SetTextSize(mStaticText1, 14, true);
-    mStaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetTextColour(mStaticText1, Qt::black);
-    Place(mStaticText1, this, 34, 34, 111, 20);
+    mStaticText1 = MakeLabel("StaticText1", "Dice Roll Speed", 14, true, Qt::AlignRight, Qt::black,
+                             34, 34, 111);
 
     mDiceRollSpeed = new QLineEdit(mGroupBox1);
     mDiceRollSpeed->setObjectName("DiceRollSpeed");
@@ -87,26 +95,14 @@ void OptionsWin::CreateControls() {
     Place(mSlider1, this, 95, 67, 100, 26);
     connect(mSlider1, &QSlider::valueChanged, this, &OptionsWin::Slider1_ValueChanged);
 
-    mStaticText1A = new QLabel("Slower", mGroupBox1);
-    mStaticText1A->setObjectName("StaticText1A");
-    SetTextSize(mStaticText1A, 12);
-    mStaticText1A->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetTextColour(mStaticText1A, QColor(0x00, 0x80, 0x00));
-    Place(mStaticText1A, this, 46, 67, 41, 20);
+    mStaticText1A = MakeLabel("StaticText1A", "Slower", 12, false, Qt::AlignRight,
+                              QColor(0x00, 0x80, 0x00), 46, 67, 41);
 
-    mStaticText1B = new QLabel("Faster", mGroupBox1);
-    mStaticText1B->setObjectName("StaticText1B");
-    SetTextSize(mStaticText1B, 12);
-    mStaticText1B->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetTextColour(mStaticText1B, QColor(0xD1, 0x03, 0x51));
-    Place(mStaticText1B, this, 204, 67, 41, 20);
+    mStaticText1B = MakeLabel("StaticText1B", "Faster", 12, false, Qt::AlignLeft,
+                              QColor(0xD1, 0x03, 0x51), 204, 67, 41);
 
-    mStaticText1C = new QLabel("(1-10)", mGroupBox1);
-    mStaticText1C->setObjectName("StaticText1C");
-    SetTextSize(mStaticText1C, 12);
-    mStaticText1C->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetTextColour(mStaticText1C, QColor(0x40, 0x00, 0x40));
-    Place(mStaticText1C, this, 204, 34, 41, 20);
+    mStaticText1C = MakeLabel("StaticText1C", "(1-10)", 12, false, Qt::AlignLeft,
+                              QColor(0x40, 0x00, 0x40), 204, 34, 41);
 
     mGroupBox2 = MakeBox("GroupBox2", "Free Odds Limit", 12, 25, 114, 260, 150);
     mFreeOddsLimitGroup = new QButtonGroup(this);

@@ -54,6 +54,9 @@ private:
                        int width, int height);
     QRadioButton* MakeMember(QButtonGroup* group, QGroupBox* box, const char* name, int index,
                              const char* caption, int textSize, int left, int top, int width);
+    // A caption of the speed box, placed in the dialog's coordinates.
+    QLabel* MakeLabel(const char* name, const char* text, int textSize, bool bold,
+                      Qt::Alignment side, const QColor& colour, int left, int top, int width);
     void DiceRollSpeed_TextChange();
     void Slider1_ValueChanged();
     void OKBtn1_Action();
