@@ -64,6 +64,24 @@ Frames FromRail(int32_t x0, int32_t y0, int32_t xTarget, int32_t yTarget) {
     return ChipFrames(static_cast<float>(x0), y0, yTarget, -10, dx);
 }
 
+Frames ComeOddsSlide(int32_t xTarget, int32_t yTarget) {
+    constexpr int32_t RowsPerFrame = 8;
+    const int32_t x0 = TableGeometry::RailFlightX;
+    const int32_t y0 = TableGeometry::ChipRow;
+    // The step per row is held in single precision and applied in double precision; the
+    // position itself stays single precision.
+    const float perRow =
+        y0 == yTarget ? 0.0f
+                      : static_cast<float>(static_cast<double>(x0 - xTarget) / (y0 - yTarget));
+    Frames frames;
+    float x = static_cast<float>(x0);
+    for (int32_t y = y0; y >= yTarget; y -= RowsPerFrame) {
+        x = static_cast<float>(static_cast<double>(x) - RowsPerFrame * static_cast<double>(perRow));
+        frames.push_back({static_cast<int32_t>(std::trunc(x)), y, 0});
+    }
+    return frames;
+}
+
 Frames DiceFlight() {
     struct Leg {
         int32_t FirstX, StepX, LimitX, StepY;

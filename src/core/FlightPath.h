@@ -28,6 +28,8 @@ Frames ComeMove(int32_t x0, int32_t y0, int32_t xTarget, int32_t yTarget);
 Frames DontComeMove(int32_t x0, int32_t y0, int32_t xTarget, int32_t yTarget);
 // A new chip from the rail to its zone, 10 rows a frame.
 Frames FromRail(int32_t x0, int32_t y0, int32_t xTarget, int32_t yTarget);
+// Come-bet odds sliding from the rail spot to their zone's corner, 8 rows a frame.
+Frames ComeOddsSlide(int32_t xTarget, int32_t yTarget);
 
 // The 44 frames of the tumbling dice: three legs, pictures cycling 1 to 4 across them.
 Frames DiceFlight();

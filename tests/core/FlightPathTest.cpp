@@ -73,6 +73,38 @@ TEST(FlightPath, ChipFlightsStepAsTheTableExpects) {
     }
 }
 
+struct SlideCase {
+    const char* Name;
+    int32_t SpotX;
+    int32_t SpotY;
+    std::size_t Frames;
+    Frame First; // already one step off the rail column
+    Frame Last;
+};
+
+class ComeOddsSlideTest : public ::testing::TestWithParam<SlideCase> {};
+
+// Come odds slide from the rail spot in rows of 8, the first frame one step off the rail column;
+// they end on the odds zone's corner, within a pixel.
+TEST_P(ComeOddsSlideTest, SlidesInRowsOfEightFromTheRailSpot) {
+    const SlideCase& c = GetParam();
+    const auto frames = FlightPath::ComeOddsSlide(c.SpotX - 22, c.SpotY - 22);
+    ASSERT_EQ(frames.size(), c.Frames);
+    EXPECT_EQ(frames.front(), c.First);
+    EXPECT_EQ(frames.back(), c.Last);
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i].Y, frames[i - 1].Y - 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OddsZones, ComeOddsSlideTest,
+    ::testing::Values(SlideCase{"ComeFourOdds", 286, 128, 52, {340, 520, 0}, {263, 112, 0}},
+                      SlideCase{"ComeFiveOdds", 376, 128, 52, {342, 520, 0}, {354, 112, 0}},
+                      SlideCase{"ComeTenOdds", 736, 128, 52, {349, 520, 0}, {715, 112, 0}},
+                      SlideCase{"DontComeFourOdds", 286, 80, 58, {340, 520, 0}, {263, 64, 0}},
+                      SlideCase{"DontComeTenOdds", 736, 80, 58, {348, 520, 0}, {715, 64, 0}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(FlightPath, EqualStartAndEndRowsMoveWithoutASidewaysStep) {
     auto frames = FlightPath::FromRail(342, 520, 600, 520);
     ASSERT_EQ(frames.size(), 1u);
