@@ -1,17 +1,16 @@
 #include "HistoryCellPainter.h"
 
-#include "TableLayout.h"
-
 #include <QPainter>
 
-HistoryCellPainter::HistoryCellPainter(TableLayout* window, QObject* parent)
-    : QStyledItemDelegate(parent), mWindow(window) {
+HistoryCellPainter::HistoryCellPainter(Background background, const Alignments& alignments,
+                                       QObject* parent)
+    : QStyledItemDelegate(parent), mBackground(std::move(background)), mAlignments(alignments) {
 }
 
 void HistoryCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     painter->save();
-    mWindow->HistoryList_CellBackgroundPaint(*painter, option.rect, index.row(), index.column());
+    mBackground(*painter, option.rect, index.row(), index.column());
     painter->restore();
     QStyledItemDelegate::paint(painter, option, index);
 }
@@ -21,7 +20,8 @@ void HistoryCellPainter::initStyleOption(QStyleOptionViewItem* option,
     QStyledItemDelegate::initStyleOption(option, index);
     const int column = index.column();
     if (column >= 0 && column < 3) {
-        option->displayAlignment = mWindow->mHistoryAlign[column] | Qt::AlignVCenter;
-        option->decorationAlignment = mWindow->mHistoryAlign[column] | Qt::AlignVCenter;
+        const auto at = static_cast<std::size_t>(column);
+        option->displayAlignment = mAlignments[at] | Qt::AlignVCenter;
+        option->decorationAlignment = mAlignments[at] | Qt::AlignVCenter;
     }
 }

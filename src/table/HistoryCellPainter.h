@@ -2,15 +2,20 @@
 
 #include <QStyledItemDelegate>
 
-class TableLayout;
+#include <array>
+#include <functional>
 
-// Paints the history list's cells: first the window's background of the cell (the colour of the
+// Paints the history list's cells: first the given background of the cell (the colour of the
 // row's mark), then the list's own drawing of the cell, aligned per column.
 class HistoryCellPainter : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    HistoryCellPainter(TableLayout* window, QObject* parent);
+    using Background = std::function<void(QPainter& g, const QRect& cell, int row, int column)>;
+    using Alignments = std::array<Qt::Alignment, 3>;
+
+    // The alignments are read at each paint, so their owner may change them later.
+    HistoryCellPainter(Background background, const Alignments& alignments, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -19,5 +24,6 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    TableLayout* mWindow;
+    Background mBackground;
+    const Alignments& mAlignments;
 };

@@ -1,17 +1,21 @@
 #include "TableLayout.h"
 
-#include "BetSettlement.h"
 #include "CalcsModule.h"
+#include "ChipFaces.h"
 #include "ComeBetOddsButton.h"
 #include "DragCanvas.h"
 #include "EventCanvas.h"
 #include "HistoryCellPainter.h"
 #include "MenuBar1.h"
 #include "Producer.h"
+#include "RollCycle.h"
 #include "StartSteps.h"
 #include "TableGeometry.h"
 #include "TableMedia.h"
+#include "TableScreen.h"
 #include "TableShared.h"
+#include "TableView.h"
+#include "WindowNotifier.h"
 #include "WindowServices.h"
 #include "ZoneTable.h"
 
@@ -33,11 +37,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
-
-#include <cmath>
 
 namespace {
 
@@ -68,27 +69,6 @@ void Place(QWidget* w, const char* name, int left, int top, int width, int heigh
     w->setGeometry(left - parentOrigin.x(), top - parentOrigin.y(), width, height);
 }
 
-// The base chip of an amount's colour band and where its amount is written.
-struct ChipBand {
-    const QByteArray& (*Bytes)();
-    QColor Fallback;
-    QColor Text;
-    int Size;
-    int X;
-};
-
-ChipBand BandOf(int32_t amount) {
-    if (amount < 5)
-        return {TableMedia::ChipWhiteMem, Qt::white, Qt::black, 18, 16};
-    if (amount < 10)
-        return {TableMedia::ChipRedMem, QColor(200, 0, 0), Qt::white, 18, 16};
-    if (amount < 25)
-        return {TableMedia::ChipRedMem, QColor(200, 0, 0), Qt::white, 18, 10};
-    if (amount < 100)
-        return {TableMedia::ChipGreenMem, QColor(0, 140, 0), Qt::white, 18, 10};
-    return {TableMedia::ChipBlackMem, Qt::black, Qt::white, 17, 6};
-}
-
 } // namespace
 
 TableLayout::TableLayout() {
@@ -96,11 +76,28 @@ TableLayout::TableLayout() {
     sWindow = this;
     Layout();
     CreateControls();
-    CalcsModule::Shared().AttachScreen(this);
+    mView = std::make_unique<TableView>(*mCanvas1);
+    TableScreen::Controls shown;
+    shown.Window = this;
+    shown.Table = mCanvas1;
+    shown.ResultsLog = mResultsMsg;
+    shown.Status = mStatusMsg;
+    shown.PointsMade = mPointsMadeText;
+    shown.SevensOut = mSevensOutText;
+    shown.OnTable = mOnTableText;
+    shown.MoneyPanel = mCanvas2;
+    shown.ComeOddsPlacard = mComeOddsPlacard;
+    shown.ComeBetOdds = {mComeBetOdds[0], mComeBetOdds[1]};
+    shown.ComeOddsButton = mCBOddsBtn;
+    mScreen = std::make_unique<TableScreen>(shown, *mView);
+    mRollCycle = std::make_unique<RollCycle>(*this, *mScreen);
+    CalcsModule::Shared().AttachScreen(mScreen.get());
+    WindowServices::SetDialogHost(this, &WindowNotifier::Shared());
 }
 
 TableLayout::~TableLayout() {
     CalcsModule::Shared().AttachScreen(nullptr);
+    WindowServices::SetDialogHost(nullptr, nullptr);
     if (sWindow == this)
         sWindow = nullptr;
 }
@@ -177,7 +174,11 @@ void TableLayout::CreateControls0() {
     mHistoryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mHistoryList->setDragEnabled(false);
     mHistoryList->setFocusPolicy(Qt::NoFocus);
-    mHistoryList->setItemDelegate(new HistoryCellPainter(this, mHistoryList));
+    mHistoryList->setItemDelegate(new HistoryCellPainter(
+        [this](QPainter& g, const QRect& cell, int row, int column) {
+            HistoryList_CellBackgroundPaint(g, cell, row, column);
+        },
+        mHistoryAlign, mHistoryList));
     mHistoryList->viewport()->installEventFilter(this);
     HistoryList_Open();
 
@@ -444,7 +445,7 @@ bool TableLayout::Event_Open() {
 
     const int32_t row = TableGeometry::ChipRow;
     mCanvas1->AddRailChip(TableMedia::ChipBuy(), 28, row, -6, "BUY");
-    GenBaseChips();
+    ChipFaces::MakeBaseChips();
     mCanvas1->AddRailChip(shared.Chip100, TableGeometry::Chip100X, row, 100, "BET");
     mCanvas1->AddRailChip(shared.Chip25, TableGeometry::Chip25X, row, 25, "BET");
     mCanvas1->AddRailChip(shared.Chip5, TableGeometry::Chip5X, row, 5, "BET");
@@ -460,7 +461,7 @@ bool TableLayout::Event_Open() {
     mComeOddsPlacard->hide();
     WelcomeText();
     calcs.ComingOut();
-    mOpened = true;
+    mView->MarkOpened();
     return true;
 }
 
@@ -480,12 +481,11 @@ void TableLayout::Event_Paint(QPainter& g) {
     const QImage& table = TableMedia::CrapsTableTop();
     if (!table.isNull())
         g.drawImage(0, 0, table);
-    if (mOpened && TableShared::Shared().Buffer.isNull())
-        ShowImages();
+    mView->ComposeIfNeverComposed();
 }
 
 void TableLayout::Event_Close() {
-    if (!mOpened)
+    if (!Opened())
         return;
     std::array<QString, 5> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -494,9 +494,8 @@ void TableLayout::Event_Close() {
 }
 
 void TableLayout::closeEvent(QCloseEvent* event) {
-    if (mRolling) {
-        // Saving now would keep a half-settled roll; the window closes when the roll ends.
-        mCloseAfterRoll = true;
+    if (mRollCycle->HoldClose()) {
+        // The window closes when the roll ends.
         event->ignore();
         return;
     }
@@ -537,161 +536,27 @@ void TableLayout::keyPressEvent(QKeyEvent* event) {
 // ---------------------------------------------------------------- the table view
 
 void TableLayout::ShowImages() {
-    const CalcsModule& calcs = CalcsModule::Shared();
-    TableShared& shared = TableShared::Shared();
-
-    QImage buffer(ZoneTable::TableWidth, ZoneTable::TableHeight,
-                  QImage::Format_ARGB32_Premultiplied);
-    buffer.fill(Qt::black);
-    {
-        QPainter g(&buffer);
-        const QImage& table = TableMedia::CrapsTableTop();
-        if (!table.isNull())
-            g.drawImage(QPoint(0, 0), table,
-                        QRect(0, 0, ZoneTable::TableWidth, ZoneTable::TableHeight));
-        // The dice of the last roll stay on the table whatever the slot's flag says.
-        if (!calcs.Images.empty() && !calcs.Images[0].Img.isNull())
-            g.drawImage(calcs.Images[0].ImgX, calcs.Images[0].ImgY, calcs.Images[0].Img);
-        for (std::size_t slot = 1; slot < calcs.Images.size(); ++slot) {
-            const ImgObj& img = calcs.Images[slot];
-            if (img.Active && !img.Img.isNull())
-                g.drawImage(img.ImgX, img.ImgY, img.Img);
-        }
-        for (int32_t i = ZoneTable::FirstZone; i <= ZoneTable::LastZone; ++i) {
-            const auto& zone = calcs.Zones[i];
-            if (zone && zone->Value > 0 && !zone->LastChip.isNull())
-                g.drawImage(zone->SpotX - ZoneTable::ChipHalf, zone->SpotY - ZoneTable::ChipHalf,
-                            zone->LastChip);
-        }
-    }
-    shared.Buffer = buffer;
-    mCanvas1->ShowPicture(shared.Buffer);
+    mView->Compose();
 }
 
 QImage TableLayout::GetChipFace(int32_t amount) {
-    const ChipBand band = BandOf(amount);
-    QImage face;
-    const QByteArray& bytes = band.Bytes();
-    if (!bytes.isEmpty())
-        face.loadFromData(bytes, "PNG");
-    if (face.isNull()) {
-        // The base chip was missing at start: a plain disc of the band's colour stands in.
-        face =
-            QImage(ZoneTable::ChipSize, ZoneTable::ChipSize, QImage::Format_ARGB32_Premultiplied);
-        face.fill(Qt::transparent);
-        QPainter disc(&face);
-        disc.setRenderHint(QPainter::Antialiasing);
-        disc.setPen(QPen(Qt::gray, 1));
-        disc.setBrush(band.Fallback);
-        disc.drawEllipse(QRectF(0.5, 0.5, ZoneTable::ChipSize - 1, ZoneTable::ChipSize - 1));
-    } else if (face.format() != QImage::Format_ARGB32_Premultiplied) {
-        face = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
-    QPainter g(&face);
-    QFont font = QApplication::font();
-    font.setPixelSize(band.Size);
-    font.setBold(true);
-    g.setFont(font);
-    g.setPen(band.Text);
-    g.drawText(band.X, 28, QString::number(amount));
-    return face;
+    return ChipFaces::Face(amount);
 }
 
 void TableLayout::GenBaseChips() {
-    TableShared& shared = TableShared::Shared();
-    shared.Chip1 = GetChipFace(1);
-    shared.Chip5 = GetChipFace(5);
-    shared.Chip25 = GetChipFace(25);
-    shared.Chip100 = GetChipFace(100);
+    ChipFaces::MakeBaseChips();
 }
 
 void TableLayout::DoRollDice() {
-    // A roll asked for while one runs (an event delivered during a repaint) runs after it.
-    if (mRolling) {
-        ++mPendingRolls;
-        return;
-    }
-    mRolling = true;
-    RollOnce();
-    while (mPendingRolls > 0 && !mCloseAfterRoll) {
-        --mPendingRolls;
-        RollOnce();
-    }
-    mPendingRolls = 0;
-    mRolling = false;
-    // A close that came in during a pause is carried out now that every bet is settled.
-    if (mCloseAfterRoll) {
-        mCloseAfterRoll = false;
-        close();
-    }
+    mRollCycle->Roll();
 }
 
-void TableLayout::RollOnce() {
-    CalcsModule& calcs = CalcsModule::Shared();
-    TableShared& shared = TableShared::Shared();
-
-    const int32_t horn = calcs.GetZoneDollars(22);
-    if (horn >= 1 && horn <= 3) {
-        ShowMessage("Horn Bets require at least a $4 bet.");
-        return;
-    }
-    calcs.GetRandNums();
-    const bool pointWasOn = calcs.PointEstablished;
-    const int32_t a = calcs.Die1Val - 1;
-    const int32_t b = calcs.Die2Val - 1;
-    const bool facesValid = a >= 0 && a < 6 && b >= 0 && b < 6;
-    AddHistoryRow(facesValid ? calcs.mDieDie[a][b] : QImage(), QString::number(calcs.RollVal));
-    shared.DieImage = facesValid ? calcs.DieDie[a][b] : QImage();
-
+void TableLayout::ThrowDice() {
     mCanvas1->RollDices();
-    if (!calcs.Images.empty()) {
-        calcs.Images[0].Active = true;
-        calcs.Images[0].Img = shared.DieImage;
-    }
-    ShowImages();
-    RepaintNow();
-
-    BetSettlement(calcs).CalcPayouts();
-
-    if (!calcs.WinList.isEmpty())
-        calcs.ShowWinner(calcs.WinList);
-    if (calcs.PointMade)
-        SetHistoryMark(0, "PointMade");
-    if (calcs.SevenOut)
-        SetHistoryMark(0, "SevenOut");
-    const bool newPoint = !pointWasOn && calcs.PointEstablished;
-    if (newPoint) {
-        mHistoryList->item(0, 1)->setText(QString::number(calcs.RollVal) + " " + shared.MacLogo);
-        SetHistoryMark(0, "Point");
-    }
-    if (calcs.PointEstablished) {
-        if (newPoint)
-            SlidePuck(calcs.Point);
-        SetStatusText("Rolling for Point of " + QString::number(calcs.Point));
-    }
-    if (!calcs.RtnToRailList.isEmpty())
-        calcs.ShowRtnToRail(calcs.RtnToRailList);
-    if (!calcs.ComeBetToken.isEmpty())
-        calcs.MoveComeBet(calcs.ComeBetToken);
-    if (!calcs.DontComeBetToken.isEmpty())
-        calcs.MoveDontComeBet(calcs.DontComeBetToken);
-    ShowImages();
-    calcs.ShowStats();
-    if (!calcs.PointEstablished) {
-        calcs.ComingOut();
-        ShowImages();
-    }
 }
 
-void TableLayout::SlidePuck(int32_t point) {
-    CalcsModule& calcs = CalcsModule::Shared();
-    const int32_t slot = CalcsModule::PuckSlotFor(point);
-    if (slot == 0 || calcs.Images.size() < 8)
-        return;
-    for (std::size_t i = 1; i <= 7; ++i)
-        calcs.Images[i].Active = false;
-    mCanvas1->FlyPicture(calcs.Images[2].Img, FlightPath::PuckSlide(calcs.Images[slot].ImgX));
-    calcs.Images[slot].Active = true;
+void TableLayout::CloseTable() {
+    close();
 }
 
 void TableLayout::ShowRollButton(const QImage& picture) {
@@ -758,6 +623,11 @@ void TableLayout::AddHistoryRow(const QImage& dice, const QString& total) {
     mHistoryList->setItem(0, 2, new QTableWidgetItem(QString()));
 }
 
+void TableLayout::SetHistoryTotal(int32_t row, const QString& total) {
+    if (QTableWidgetItem* item = mHistoryList->item(row, 1))
+        item->setText(total);
+}
+
 void TableLayout::SetHistoryMark(int32_t row, const QString& mark) {
     if (row < 0 || row >= mHistoryList->rowCount())
         return;
@@ -795,25 +665,12 @@ void TableLayout::PAmtTF_LostFocus(int32_t n) {
     if (amount < 1) {
         amount = 1;
         field->setText("1");
-        ShowMessage("Preset Amount " + QString::number(n) + " must be greater than Zero.");
+        mScreen->ShowMessage("Preset Amount " + QString::number(n) + " must be greater than Zero.");
     }
 }
 
 void TableLayout::Canvas2_Paint(QPainter& g) {
-    g.fillRect(0, 0, 112, 68, Qt::black);
-    if (!mHasStats)
-        return;
-    QFont font(CalcsModule::Shared().StdFont);
-    font.setPixelSize(16);
-    g.setFont(font);
-    // Each line is centred on x 50 with its baseline on the anchor's y.
-    const QFontMetrics metrics(font);
-    auto line = [&](const QString& text, const QColor& colour, int baseline) {
-        g.setPen(colour);
-        g.drawText(50 - metrics.horizontalAdvance(text) / 2, baseline, text);
-    };
-    line(mStats.RailLine, mStats.RailColor, 20);
-    line(mStats.UpDownLine, mStats.UpDownColor, 48);
+    mScreen->PaintMoneyPanel(g);
 }
 
 void TableLayout::SetAudioIcon(const QImage& picture) {
@@ -968,96 +825,18 @@ bool TableLayout::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- the rules' screen
 
-void TableLayout::LogPrepended(const QString& message) {
-    // Inserted at the top through a cursor: one message costs the same however long the log is.
-    QTextCursor cursor(mResultsMsg->document());
-    cursor.movePosition(QTextCursor::Start);
-    cursor.insertText(WindowServices::WithLineBreaks(message) + QChar(10));
+const StatsFigures& TableLayout::ShownStatistics() const {
+    return mScreen->ShownStatistics();
 }
 
-void TableLayout::SetStatusText(const QString& text) {
-    mStatusMsg->setText(WindowServices::WithLineBreaks(text));
-}
-
-void TableLayout::ShowStatistics(const StatsFigures& figures) {
-    mPointsMadeText->setText(figures.PointsMadeText);
-    mSevensOutText->setText(figures.SevensOutText);
-    mOnTableText->setText(WindowServices::WithLineBreaks(figures.OnTableText));
-    mStats = figures;
-    mHasStats = true;
-    mCanvas2->update();
-}
-
-void TableLayout::ShowMessage(const QString& text) {
-    WindowServices::Current().ShowMessage(text);
-}
-
-void TableLayout::SetComeOddsPlacardVisible(bool visible) {
-    mComeOddsPlacard->setVisible(visible);
+bool TableLayout::Opened() const {
+    return mView->Opened();
 }
 
 void TableLayout::SelectComeBetOdds(bool on) {
-    // Both members are set, so neither keeps a stale selection.
-    mComeBetOdds[1]->setAutoExclusive(false);
-    mComeBetOdds[0]->setAutoExclusive(false);
-    mComeBetOdds[1]->setChecked(on);
-    mComeBetOdds[0]->setChecked(!on);
-    mComeBetOdds[1]->setAutoExclusive(true);
-    mComeBetOdds[0]->setAutoExclusive(true);
-}
-
-void TableLayout::SetComeOddsButtonVisible(bool visible) {
-    mCBOddsBtn->setVisible(visible);
-}
-
-void TableLayout::PlaySound(SoundClip& sound) {
-    sound.Play();
-}
-
-void TableLayout::FlyChipToRail(const QImage& chip, int32_t x, int32_t y) {
-    mCanvas1->FlyPicture(chip, FlightPath::ToRail(x, y));
-}
-
-void TableLayout::FlyChipToHouse(const QImage& chip, int32_t x, int32_t y) {
-    mCanvas1->FlyPicture(chip, FlightPath::ToHouse(x, y));
-}
-
-void TableLayout::FlyChip(const QImage& chip, const FlightPath::Frames& frames) {
-    mCanvas1->FlyPicture(chip, frames);
-}
-
-void TableLayout::ShowWinnerFrame(const QImage& highlight, int32_t x, int32_t y, bool lit) {
-    if (TableShared::Shared().Buffer.isNull())
-        ShowImages();
-    // The highlight lies over the table, never in it, so taking it away repaints one box.
-    if (lit)
-        mCanvas1->ShowSprite(highlight, x, y);
-    else
-        mCanvas1->ClearSprite();
-    mCanvas1->PaintPending();
-}
-
-void TableLayout::ClearWinnerFrame(int32_t, int32_t) {
-    // The buffer never held the highlight: the table under it is already clean.
-}
-
-QImage TableLayout::ChipFace(int32_t amount) {
-    return GetChipFace(amount);
-}
-
-void TableLayout::RedrawTable() {
-    ShowImages();
-}
-
-void TableLayout::UpdateNow() {
-    // An immediate update of the window recomposes the table, so a changed puck or chip shows.
-    if (mOpened)
-        ShowImages();
-    RepaintNow();
+    mScreen->SelectComeBetOdds(on);
 }
 
 void TableLayout::RepaintNow() {
-    // Only what is pending: repainting every control on every frame would cost far more.
-    if (isVisible())
-        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    mScreen->RepaintNow();
 }

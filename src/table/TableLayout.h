@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameScreen.h"
+#include "RollTable.h"
 #include "StatsFigures.h"
 
 #include <QImage>
@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class ComeBetOddsButton;
 class DragCanvas;
@@ -26,11 +27,16 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QToolButton;
+class RollCycle;
+class TableScreen;
+class TableView;
 
-// The craps table: the one main window. It shows what the rules ask for (it is their screen) and
-// turns the player's clicks into calls of the rules. The window keeps no game data of its own:
-// what it shows lives in its controls, in the game state and in the shared table pictures.
-class TableLayout : public QMainWindow, public GameScreen {
+// The craps table: the one main window. It builds the controls and turns the player's clicks
+// into calls of the rules; what the rules show goes through its screen (TableScreen), a roll
+// runs in its roll cycle (RollCycle) and the table picture is composed by its view (TableView).
+// The window keeps no game data of its own: what it shows lives in its controls, in the game
+// state and in the shared table pictures.
+class TableLayout : public QMainWindow, public RollTable {
     Q_OBJECT
 
 public:
@@ -148,7 +154,7 @@ public:
     bool Event_KeyDown(const QString& key);
 
     // ---- The table view and chip faces
-    void ShowImages();
+    void ShowImages() override;
     static QImage GetChipFace(int32_t amount);
     static void GenBaseChips();
     void DoRollDice();
@@ -161,31 +167,20 @@ public:
     // Colour of a history row's total by the row's mark.
     static QColor HistoryMarkColor(const QString& mark);
     // A history row on top: the small dice picture and the total (the roll cycle writes them).
-    void AddHistoryRow(const QImage& dice, const QString& total);
-    void SetHistoryMark(int32_t row, const QString& mark);
+    void AddHistoryRow(const QImage& dice, const QString& total) override;
+    void SetHistoryMark(int32_t row, const QString& mark) override;
     // What the money panel shows: the figures of the last statistics refresh.
-    const StatsFigures& ShownStatistics() const { return mStats; }
-    bool Opened() const { return mOpened; }
+    const StatsFigures& ShownStatistics() const;
+    bool Opened() const;
     // Paints everything pending now, without recomposing the table.
-    void RepaintNow();
+    void RepaintNow() override;
+    // The come-bet odds choice as the rules set it.
+    void SelectComeBetOdds(bool on);
 
-    // ---- GameScreen
-    void LogPrepended(const QString& message) override;
-    void SetStatusText(const QString& text) override;
-    void ShowStatistics(const StatsFigures& figures) override;
-    void ShowMessage(const QString& text) override;
-    void SetComeOddsPlacardVisible(bool visible) override;
-    void SelectComeBetOdds(bool on) override;
-    void SetComeOddsButtonVisible(bool visible) override;
-    void PlaySound(SoundClip& sound) override;
-    void FlyChipToRail(const QImage& chip, int32_t x, int32_t y) override;
-    void FlyChipToHouse(const QImage& chip, int32_t x, int32_t y) override;
-    void FlyChip(const QImage& chip, const FlightPath::Frames& frames) override;
-    void ShowWinnerFrame(const QImage& highlight, int32_t x, int32_t y, bool lit) override;
-    void ClearWinnerFrame(int32_t x, int32_t y) override;
-    QImage ChipFace(int32_t amount) override;
-    void RedrawTable() override;
-    void UpdateNow() override;
+    // ---- The parts the window drives
+    // What the rules show goes through here.
+    TableScreen& Screen() const { return *mScreen; }
+    RollCycle& Roll() const { return *mRollCycle; }
 
     // The keys that roll: Return, Space and keypad Enter.
     static bool IsRollKey(int key);
@@ -196,8 +191,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void RollOnce();
-    void SlidePuck(int32_t point);
+    // ---- RollTable
+    void SetHistoryTotal(int32_t row, const QString& total) override;
+    void ThrowDice() override;
+    void CloseTable() override;
+
     void ShowRollButton(const QImage& picture);
     void SetAudioIcon(const QImage& picture);
     void WelcomeText();
@@ -223,15 +221,12 @@ private:
     QLabel* mSevensOutText = nullptr;
     EventCanvas* mCBOddsBtn = nullptr;
 
-    StatsFigures mStats;
+    std::unique_ptr<TableView> mView;
+    std::unique_ptr<TableScreen> mScreen;
+    std::unique_ptr<RollCycle> mRollCycle;
+
     QImage mRollButtonOverride; // what the roll button shows until its next ordinary repaint
     int mKeyDown = 0;           // the roll key of the key event being handled
-    bool mRolling = false;
-    int mPendingRolls = 0;
-    bool mCloseAfterRoll = false;
-    bool mHasStats = false;
-    bool mOpened = false;
     bool mClosed = false;
-    Qt::Alignment mHistoryAlign[3] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft};
-    friend class HistoryCellPainter;
+    std::array<Qt::Alignment, 3> mHistoryAlign{Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft};
 };

@@ -2,13 +2,21 @@
 
 #include "AboutBox.h"
 #include "CashierWin.h"
+#include "Notifier.h"
 #include "OptionsWin.h"
-#include "TableLayout.h"
-#include "WindowNotifier.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+// The window the modal dialogs open over and where their messages go.
+QPointer<QWidget> sDialogParent;
+Notifier* sDialogNotifier = nullptr;
+
+} // namespace
 
 WindowServices& WindowServices::Current() {
     static WindowServices services = Desktop();
@@ -17,6 +25,11 @@ WindowServices& WindowServices::Current() {
 
 void WindowServices::UseDesktop() {
     Current() = Desktop();
+}
+
+void WindowServices::SetDialogHost(QWidget* window, Notifier* notifier) {
+    sDialogParent = window;
+    sDialogNotifier = notifier;
 }
 
 WindowServices WindowServices::Desktop() {
@@ -30,15 +43,19 @@ WindowServices WindowServices::Desktop() {
     s.OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     // Each opening makes a new dialog, shown modally over the table.
     s.RunCashier = [] {
-        CashierWin dialog(WindowNotifier::Shared(), TableLayout::Existing());
+        if (!sDialogNotifier)
+            return;
+        CashierWin dialog(*sDialogNotifier, sDialogParent.data());
         dialog.exec();
     };
     s.RunAbout = [] {
-        AboutBox dialog(WindowNotifier::Shared(), TableLayout::Existing());
+        if (!sDialogNotifier)
+            return;
+        AboutBox dialog(*sDialogNotifier, sDialogParent.data());
         dialog.exec();
     };
     s.RunPreferences = [] {
-        OptionsWin dialog(TableLayout::Existing());
+        OptionsWin dialog(sDialogParent.data());
         dialog.exec();
     };
     return s;

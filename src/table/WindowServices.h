@@ -5,6 +5,9 @@
 
 #include <functional>
 
+class Notifier;
+class QWidget;
+
 // What the window asks of the desktop: modal boxes, the browser and the modal dialogs. The
 // defaults are the real ones; tests put recorders in so nothing blocks.
 struct WindowServices {
@@ -21,6 +24,9 @@ struct WindowServices {
     // Back to the real message box, browser and dialogs.
     static void UseDesktop();
     static WindowServices Desktop();
+    // The window the real dialogs open over and the notifier they are handed. The cashier and
+    // the about box open only while a notifier is set: the window sets both.
+    static void SetDialogHost(QWidget* window, Notifier* notifier);
 
     // "a\rb" shows as two lines.
     static QString WithLineBreaks(const QString& text);

@@ -1,0 +1,24 @@
+#pragma once
+
+class DragCanvas;
+
+// The composed table: the table picture with the last roll's dice, the active overlays and each
+// zone's top chip, kept in the shared buffer and shown on the table canvas. It is composed only
+// once the table has opened.
+class TableView {
+public:
+    explicit TableView(DragCanvas& canvas);
+
+    void Compose();
+    // Composes unless the table has not opened yet.
+    void ComposeIfOpened();
+    // The first paint after opening composes the table if nothing has yet.
+    void ComposeIfNeverComposed();
+
+    bool Opened() const { return mOpened; }
+    void MarkOpened() { mOpened = true; }
+
+private:
+    DragCanvas& mCanvas;
+    bool mOpened = false;
+};
