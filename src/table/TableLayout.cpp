@@ -3,6 +3,7 @@
 #include "CalcsModule.h"
 #include "ChipFaces.h"
 #include "ComeBetOddsButton.h"
+#include "ControlTable.h"
 #include "DragCanvas.h"
 #include "EventCanvas.h"
 #include "HistoryCellPainter.h"
@@ -45,29 +46,6 @@ namespace {
 TableLayout* sWindow = nullptr;
 
 const QChar CR(13);
-
-// Control text sizes are in pixels, as the table's layout was drawn for them.
-void SetText(QWidget* w, int pixelSize, bool bold, const QColor& colour = QColor()) {
-    QFont f = QApplication::font();
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setItalic(false);
-    f.setUnderline(false);
-    w->setFont(f);
-    if (colour.isValid()) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::WindowText, colour);
-        p.setColor(QPalette::Text, colour);
-        p.setColor(QPalette::ButtonText, colour);
-        w->setPalette(p);
-    }
-}
-
-void Place(QWidget* w, const char* name, int left, int top, int width, int height,
-           const QPoint& parentOrigin = {}) {
-    w->setObjectName(name);
-    w->setGeometry(left - parentOrigin.x(), top - parentOrigin.y(), width, height);
-}
 
 } // namespace
 
@@ -133,47 +111,38 @@ void TableLayout::CreateControls() {
 
 void TableLayout::CreateControls0() {
     QWidget* c = mContent;
-    const QColor black(0, 0, 0);
-    const QColor white(255, 255, 255);
+    ControlTable::Build(c);
+    mCanvas1 = ControlTable::Find<DragCanvas>(c, "Canvas1");
+    mResultsMsg = ControlTable::Find<QPlainTextEdit>(c, "ResultsMsg");
+    mHistoryList = ControlTable::Find<QTableWidget>(c, "HistoryList");
+    mStatusMsg = ControlTable::Find<QLabel>(c, "StatusMsg");
+    mOnTableText = ControlTable::Find<QLabel>(c, "OnTableText");
+    const char* const fieldNames[5] = {"PAmt1TF", "PAmt2TF", "PAmt3TF", "PAmt4TF", "PAmt5TF"};
+    for (std::size_t i = 0; i < mPAmt.size(); ++i)
+        mPAmt[i] = ControlTable::Find<QLineEdit>(c, fieldNames[i]);
+    mCanvas2 = ControlTable::Find<EventCanvas>(c, "Canvas2");
+    mAudioBtn = ControlTable::Find<QToolButton>(c, "AudioBtn");
+    mComeOddsPlacard = ControlTable::Find<QFrame>(c, "ComeOddsPlacard");
+    for (auto* member : c->findChildren<::ComeBetOddsButton*>())
+        mComeBetOdds[static_cast<std::size_t>(member->Index())] = member;
+    mStaticText3 = ControlTable::Find<QLabel>(c, "StaticText3");
+    mRollDiceBtn = ControlTable::Find<EventCanvas>(c, "RollDiceBtn");
+    mSponsorBtn = ControlTable::Find<EventCanvas>(c, "SponsorBtn");
+    mCashierBtn = ControlTable::Find<QToolButton>(c, "CashierBtn");
+    const char* const presetNames[5] = {"Preset1Btn", "Preset2Btn", "Preset3Btn", "Preset4Btn",
+                                        "Preset5Btn"};
+    for (std::size_t i = 0; i < mPreset.size(); ++i)
+        mPreset[i] = ControlTable::Find<QPushButton>(c, presetNames[i]);
+    mMaxOddsBtn = ControlTable::Find<QPushButton>(c, "MaxOddsBtn");
+    mPointsMadeText = ControlTable::Find<QLabel>(c, "PointsMadeText");
+    mSevensOutText = ControlTable::Find<QLabel>(c, "SevensOutText");
+    mCBOddsBtn = ControlTable::Find<EventCanvas>(c, "CBOddsBtn");
+    WireControls();
+}
 
-    mCanvas1 = new DragCanvas(c);
-    Place(mCanvas1, "Canvas1", 0, 0, ZoneTable::TableWidth, ZoneTable::TableHeight);
+void TableLayout::WireControls() {
     Canvas1_Open();
 
-    mResultsMsg = new QPlainTextEdit(c);
-    Place(mResultsMsg, "ResultsMsg", 474, 634, 258, 72);
-    SetText(mResultsMsg, 12, false, black);
-    {
-        QPalette p = mResultsMsg->palette();
-        p.setColor(QPalette::Base, white);
-        mResultsMsg->setPalette(p);
-    }
-    mResultsMsg->setReadOnly(true);
-    mResultsMsg->setFrameShape(QFrame::NoFrame);
-    mResultsMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mResultsMsg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mResultsMsg->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mResultsMsg->setTabChangesFocus(true);
-    mResultsMsg->setFocusPolicy(Qt::NoFocus);
-
-    mHistoryList = new QTableWidget(0, 3, c);
-    Place(mHistoryList, "HistoryList", 906, 46, 84, 454);
-    SetText(mHistoryList, 12, false);
-    mHistoryList->setToolTip(QString("Made Points show Green.") + "\n" + "Seven Outs show Red.");
-    mHistoryList->horizontalHeader()->hide();
-    mHistoryList->verticalHeader()->hide();
-    mHistoryList->setColumnWidth(0, 32);
-    mHistoryList->setColumnWidth(1, 32);
-    mHistoryList->setColumnWidth(2, 0);
-    mHistoryList->horizontalHeader()->setMinimumSectionSize(0);
-    mHistoryList->setShowGrid(false);
-    mHistoryList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mHistoryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mHistoryList->setSelectionMode(QAbstractItemView::SingleSelection);
-    mHistoryList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mHistoryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mHistoryList->setDragEnabled(false);
-    mHistoryList->setFocusPolicy(Qt::NoFocus);
     mHistoryList->setItemDelegate(new HistoryCellPainter(
         [this](QPainter& g, const QRect& cell, int row, int column) {
             HistoryList_CellBackgroundPaint(g, cell, row, column);
@@ -182,167 +151,51 @@ void TableLayout::CreateControls0() {
     mHistoryList->viewport()->installEventFilter(this);
     HistoryList_Open();
 
-    mStatusMsg = new QLabel(c);
-    Place(mStatusMsg, "StatusMsg", 302, 636, 148, 70);
-    SetText(mStatusMsg, 12, true, QColor(0x00, 0x40, 0x80));
-    mStatusMsg->setWordWrap(true);
-
-    mOnTableText = new QLabel("On Table", c);
-    Place(mOnTableText, "OnTableText", 214, 626, 60, 35);
-    SetText(mOnTableText, 12, true, black);
-    mOnTableText->setWordWrap(true);
-
-    const char* const fieldNames[5] = {"PAmt1TF", "PAmt2TF", "PAmt3TF", "PAmt4TF", "PAmt5TF"};
-    for (int i = 0; i < 5; ++i) {
-        auto* field = new QLineEdit(c);
-        Place(field, fieldNames[i], 638 + 52 * i, 577, 34, 24);
-        SetText(field, 14, false, black);
-        QPalette p = field->palette();
-        p.setColor(QPalette::Base, white);
-        field->setPalette(p);
-        field->setToolTip("Enter any Number to change. Drag & Drop Gold Coin as a Bet.");
-        field->setFocusPolicy(Qt::StrongFocus);
-        field->installEventFilter(this);
-        mPAmt[i] = field;
-        PAmtTF_Open(i + 1);
+    for (int n = 1; n <= 5; ++n) {
+        PAmtTF(n)->installEventFilter(this);
+        PAmtTF_Open(n);
     }
-    for (int i = 0; i + 1 < 5; ++i)
+    for (std::size_t i = 0; i + 1 < mPAmt.size(); ++i)
         setTabOrder(mPAmt[i], mPAmt[i + 1]);
 
-    mCanvas2 = new EventCanvas(c);
-    Place(mCanvas2, "Canvas2", 871, 637, 112, 68);
     mCanvas2->Paint = [this](QPainter& g) { Canvas2_Paint(g); };
 
-    mAudioBtn = new QToolButton(c);
-    Place(mAudioBtn, "AudioBtn", 180, 676, 52, 40);
-    SetText(mAudioBtn, 12, false, black);
-    mAudioBtn->setToolTip("Click to toggle Sound On or Off.");
-    mAudioBtn->setCheckable(true); // a toggle: its pressed look alternates with each click
-    mAudioBtn->setIconSize(QSize(44, 32));
-    mAudioBtn->setFocusPolicy(Qt::NoFocus);
     connect(mAudioBtn, &QToolButton::clicked, this, [this] { AudioBtn_Action(); });
 
-    mComeOddsPlacard = new QFrame(c);
-    Place(mComeOddsPlacard, "ComeOddsPlacard", 900, 532, 94, 67);
-    mComeOddsPlacard->setFrameShape(QFrame::StyledPanel);
-    mComeOddsPlacard->setFrameShadow(QFrame::Raised);
-    mComeOddsPlacard->setAutoFillBackground(true);
-    const QPoint placard = mComeOddsPlacard->pos();
-    const char* const oddsTip = "Come Bets Odds can be On (Working) or Off on the Come Out Roll.";
-    for (int index : {1, 0}) {
-        auto* member = new ::ComeBetOddsButton(index, mComeOddsPlacard);
-        if (index == 1)
-            Place(member, "ComeBetOddsButton", 917, 574, 33, 20, placard);
-        else
-            Place(member, "ComeBetOddsButton", 917, 554, 35, 20, placard);
-        SetText(member, 10, false);
-        member->setText(index == 1 ? "On" : "Off");
-        member->setToolTip(oddsTip);
-        member->setFocusPolicy(Qt::NoFocus);
-        connect(member, &QRadioButton::clicked, this,
+    for (int index : {0, 1}) {
+        connect(mComeBetOdds[static_cast<std::size_t>(index)], &QRadioButton::clicked, this,
                 [this, index] { ComeBetOddsButton_Action(index); });
-        mComeBetOdds[index] = member;
     }
-    mStaticText3 = new QLabel("Come Bet Odds", mComeOddsPlacard);
-    Place(mStaticText3, "StaticText3", 904, 534, 86, 20, placard);
-    SetText(mStaticText3, 10, true, black);
 
-    mRollDiceBtn = new EventCanvas(c);
-    Place(mRollDiceBtn, "RollDiceBtn", 522, 574, 94, 34);
     mRollDiceBtn->Paint = [this](QPainter& g) { RollDiceBtn_Paint(g); };
     mRollDiceBtn->MouseDown = [this](int32_t x, int32_t y) { return RollDiceBtn_MouseDown(x, y); };
     mRollDiceBtn->MouseUp = [this](int32_t x, int32_t y) { RollDiceBtn_MouseUp(x, y); };
     mRollDiceBtn->MouseEnter = [this] { RollDiceBtn_MouseEnter(); };
     mRollDiceBtn->MouseExit = [this] { RollDiceBtn_MouseExit(); };
 
-    mSponsorBtn = new EventCanvas(c);
-    Place(mSponsorBtn, "SponsorBtn", 10, 679, 148, 36);
     mSponsorBtn->MouseUp = [this](int32_t x, int32_t y) { SponsorBtn_MouseUp(x, y); };
     mSponsorBtn->MouseDown = [this](int32_t x, int32_t y) { return SponsorBtn_MouseDown(x, y); };
     mSponsorBtn->Paint = [this](QPainter& g) { SponsorBtn_Paint(g); };
 
-    mCashierBtn = new QToolButton(c);
-    Place(mCashierBtn, "CashierBtn", 10, 626, 76, 28);
-    SetText(mCashierBtn, 12, true, black);
-    mCashierBtn->setText("Cashier");
-    mCashierBtn->setToolTip("Click me to add money to your Rail Bankroll.");
-    mCashierBtn->setFocusPolicy(Qt::NoFocus);
     mCashierBtn->installEventFilter(this);
     connect(mCashierBtn, &QToolButton::clicked, this, [this] { CashierBtn_Action(); });
 
-    struct PresetSpec {
-        int Number;
-        const char* Name;
-        int Left, Top, Width;
-        const char* Caption;
-        const char* Tip;
-    };
-    // In the order they are made: the one-roll button comes before the hardways.
-    const PresetSpec presets[] = {
-        {1, "Preset1Btn", 6, 578, 88, "Pass Line", "Right-Click to setup Pass Line Amount."},
-        {2, "Preset2Btn", 102, 577, 86, "Dont Pass", "Right-Click to setup Dont Pass Amount."},
-        {3, "Preset3Btn", 194, 578, 52, "Place", "Right-Click to setup Place number bet Amounts."},
-        {5, "Preset5Btn", 344, 578, 74, "One Roll", "Right-Click to setup One Rolls Amounts."},
-        {4, "Preset4Btn", 254, 578, 84, "Hardways", "Right-Click to setup Hardway Amounts."},
-    };
-    for (const PresetSpec& spec : presets) {
-        auto* button = new QPushButton(spec.Caption, c);
-        Place(button, spec.Name, spec.Left, spec.Top, spec.Width, 22);
-        SetText(button, 13, false);
-        button->setToolTip(spec.Tip);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoDefault(false);
-        button->installEventFilter(this);
-        mPreset[spec.Number - 1] = button;
-        const int n = spec.Number;
-        connect(button, &QPushButton::clicked, this, [this, n] {
-            switch (n) {
-            case 1:
-                Preset1Btn_Action();
-                break;
-            case 2:
-                Preset2Btn_Action();
-                break;
-            case 3:
-                Preset3Btn_Action();
-                break;
-            case 4:
-                Preset4Btn_Action();
-                break;
-            default:
-                Preset5Btn_Action();
-                break;
-            }
-        });
+    // By preset number, as the buttons are named.
+    static constexpr void (TableLayout::*presetActions[5])() = {
+        &TableLayout::Preset1Btn_Action, &TableLayout::Preset2Btn_Action,
+        &TableLayout::Preset3Btn_Action, &TableLayout::Preset4Btn_Action,
+        &TableLayout::Preset5Btn_Action};
+    for (std::size_t i = 0; i < mPreset.size(); ++i) {
+        mPreset[i]->installEventFilter(this);
+        connect(mPreset[i], &QPushButton::clicked, this,
+                [this, action = presetActions[i]] { (this->*action)(); });
     }
 
-    mMaxOddsBtn = new QPushButton("Max Odds", c);
-    Place(mMaxOddsBtn, "MaxOddsBtn", 426, 578, 84, 22);
-    SetText(mMaxOddsBtn, 13, false);
-    mMaxOddsBtn->setToolTip("Click for Maximum House Odds.");
-    mMaxOddsBtn->setFocusPolicy(Qt::NoFocus);
-    mMaxOddsBtn->setAutoDefault(false);
     connect(mMaxOddsBtn, &QPushButton::clicked, this, [this] { MaxOddsBtn_Action(); });
 
-    mPointsMadeText = new QLabel(c);
-    Place(mPointsMadeText, "PointsMadeText", 806, 637, 29, 24);
-    SetText(mPointsMadeText, 18, true, QColor(0x00, 0x80, 0x40));
-
-    mSevensOutText = new QLabel(c);
-    Place(mSevensOutText, "SevensOutText", 806, 676, 29, 24);
-    SetText(mSevensOutText, 18, true, QColor(0xFF, 0x00, 0x00));
-
-    mCBOddsBtn = new EventCanvas(c);
-    Place(mCBOddsBtn, "CBOddsBtn", 102, 626, 100, 46);
-    mCBOddsBtn->setToolTip("See Preferences for setup");
     mCBOddsBtn->Paint = [this](QPainter& g) { CBOddsBtn_Paint(g); };
     mCBOddsBtn->MouseDown = [this](int32_t x, int32_t y) { return CBOddsBtn_MouseDown(x, y); };
     mCBOddsBtn->MouseUp = [this](int32_t x, int32_t y) { CBOddsBtn_MouseUp(x, y); };
-    mCBOddsBtn->hide();
-
-    // Labels are opaque over the window's backdrop.
-    for (QLabel* label : {mStatusMsg, mOnTableText, mStaticText3, mPointsMadeText, mSevensOutText})
-        label->setAutoFillBackground(true);
 }
 
 QLineEdit* TableLayout::PAmtTF(int32_t n) const {

@@ -196,6 +196,8 @@ private:
     void ThrowDice() override;
     void CloseTable() override;
 
+    // Hands each control's events to the window's handlers.
+    void WireControls();
     void ShowRollButton(const QImage& picture);
     void SetAudioIcon(const QImage& picture);
     void WelcomeText();
