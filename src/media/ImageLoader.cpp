@@ -19,6 +19,8 @@ const QString ImageMissing = "An Image File is missing ";
 // One lookup of the folder and its child per file, as the folder may vanish while loading.
 class ImagesFolder {
 public:
+    using Decoder = std::function<QImage(const QString&)>;
+
     ImagesFolder(const QString& gameDir, MediaNotifier& notifier)
         : mPath(gameDir + "/" + MediaFiles::ImagesFolder), mNotifier(notifier) {}
 
@@ -28,22 +30,33 @@ public:
     bool CanBeNamed() const { return QFileInfo(mPath).dir().exists(); }
     bool Exists() const { return QFileInfo(mPath).isDir(); }
 
-    // Decodes the file when it is there; a missing file gets its message and leaves the
-    // picture as it was. Returns false when the folder itself has gone: loading cannot go on.
-    bool Load(const QString& name, const std::function<void(const QString&)>& store) {
+    // Decodes the file when it is there and hands a picture it yields to store. A file that is
+    // missing, or that yields no picture (garbage, or too large to decode), gets the missing-file
+    // message and leaves the picture as it was. Returns false when the folder itself has gone:
+    // loading cannot go on.
+    bool Load(const QString& name, const Decoder& decode,
+              const std::function<void(const QImage&)>& store) {
         if (!Exists())
             return false;
-        const QString file = mPath + "/" + name;
-        if (QFileInfo(file).isFile())
-            store(file);
-        else
+        const QImage picture = Decode(name, decode);
+        if (picture.isNull())
             mNotifier.ShowMessage(CannotFind + name);
+        else
+            store(picture);
         return true;
     }
 
+    bool LoadInto(const QString& name, const Decoder& decode, QImage& picture) {
+        return Load(name, decode, [&](const QImage& decoded) { picture = decoded; });
+    }
     bool LoadMasked(const QString& name, QImage& picture) {
-        return Load(name,
-                    [&](const QString& file) { picture = ImageLoader::DecodeWithMask(file); });
+        return LoadInto(name, ImageLoader::DecodeWithMask, picture);
+    }
+
+    // The picture of the file, or a null picture when the file is missing or is no picture.
+    QImage Decode(const QString& name, const Decoder& decode) const {
+        const QString file = mPath + "/" + name;
+        return QFileInfo(file).isFile() ? decode(file) : QImage();
     }
 
 private:
@@ -99,18 +112,20 @@ MediaStatus ImageLoader::LoadImages(const QString& gameDir, GameState& state, Lo
     if (!folder.Exists())
         return lost();
 
+    // A table picture that cannot be decoded would leave a black table: it counts as missing.
     const QString table = MediaFiles::TableTop;
-    if (!QFileInfo(folder.Path() + "/" + table).isFile()) {
+    const QImage tableTop = folder.Decode(table, DecodePlain);
+    if (tableTop.isNull()) {
         notifier.ShowMessage(CannotFind + table + Quitting);
         return MediaStatus::QuitRequested;
     }
-    media.CrapsTableTop = DecodePlain(folder.Path() + "/" + table);
+    media.CrapsTableTop = tableTop;
 
-    // The roll button is decoded three times; the two copies get their tints.
-    if (!folder.Load(MediaFiles::RollButton, [&](const QString& file) {
-            state.RollDiceImg = DecodeWithMask(file);
-            state.RollDownImg = DecodeWithMask(file);
-            state.RollOverImg = DecodeWithMask(file);
+    // The roll button at rest and the two copies that get their tints.
+    if (!folder.Load(MediaFiles::RollButton, DecodeWithMask, [&](const QImage& picture) {
+            state.RollDiceImg = picture;
+            state.RollDownImg = picture.copy();
+            state.RollOverImg = picture.copy();
         }))
         return lost();
     RollButtonTint::RaiseValue(state.RollOverImg);
@@ -122,8 +137,8 @@ MediaStatus ImageLoader::LoadImages(const QString& gameDir, GameState& state, Lo
     QByteArray* const bases[] = {&media.ChipWhiteMem, &media.ChipRedMem, &media.ChipGreenMem,
                                  &media.ChipBlackMem};
     for (size_t i = 0; ok && i < MediaFiles::BaseChips.size(); ++i) {
-        ok = folder.Load(MediaFiles::BaseChips[i],
-                         [&](const QString& file) { *bases[i] = PngBytes(DecodeWithMask(file)); });
+        ok = folder.Load(MediaFiles::BaseChips[i], DecodeWithMask,
+                         [&](const QImage& picture) { *bases[i] = PngBytes(picture); });
     }
 
     ok = ok && folder.LoadMasked(MediaFiles::ChipGold, media.ChipGold) &&
@@ -145,9 +160,8 @@ MediaStatus ImageLoader::LoadImages(const QString& gameDir, GameState& state, Lo
     ok = ok && folder.LoadMasked(MediaFiles::Gold, state.Gold1);
     for (int first = 1; ok && first <= 6; ++first) {
         for (int second = 1; ok && second <= 6; ++second) {
-            ok = folder.Load(MediaFiles::SmallDice(first, second), [&](const QString& file) {
-                state.mDieDie[first - 1][second - 1] = DecodeBmp(file);
-            });
+            ok = folder.LoadInto(MediaFiles::SmallDice(first, second), DecodeBmp,
+                                 state.mDieDie[first - 1][second - 1]);
         }
     }
     return ok ? MediaStatus::Loaded : lost();

@@ -13,7 +13,8 @@ class ImageLoader {
 public:
     // gameDir: the game folder (the application bundle). Returns QuitRequested after the quitting
     // message when the Images folder, the game folder or the table picture is missing; any other
-    // missing file gets its own message and loading goes on without it.
+    // missing file gets its own message and loading goes on without it. A file that yields no
+    // picture (garbage, or a size past the decoder's allocation limit) counts as missing.
     static MediaStatus LoadImages(const QString& gameDir, GameState& state, LoadedMedia& media,
                                   MediaNotifier& notifier);
 

@@ -2,6 +2,7 @@
 
 #include "MediaFiles.h"
 #include "QtSoundClip.h"
+#include "WavHeader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +50,9 @@ MediaStatus SoundLoader::LoadSounds(const QString& gameDir, GameState& state,
             return lost();
         const QString name = MediaFiles::Sounds[i];
         const QString file = folder + "/" + name;
-        if (!QFileInfo(file).isFile()) {
+        // A file whose header does not hold a whole PCM sound is reported as missing: handed
+        // to Qt, it could leave the program unable to end.
+        if (!QFileInfo(file).isFile() || !WavHeader::IsPlayablePcm(file)) {
             notifier.ShowMessage("Cannot find file " + name);
             continue;
         }

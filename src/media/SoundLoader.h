@@ -15,8 +15,8 @@ public:
     using ClipMaker = std::function<Sound(const QString& path)>;
 
     // gameDir: the game folder. Returns QuitRequested after the quitting message when the Audio
-    // folder or the game folder is missing; a missing file gets its own message and loading
-    // goes on without it.
+    // folder or the game folder is missing; a missing file, or one that holds no whole PCM
+    // sound, gets its own message and loading goes on without it.
     static MediaStatus LoadSounds(const QString& gameDir, GameState& state, MediaNotifier& notifier,
                                   const ClipMaker& makeClip = {});
 

@@ -77,6 +77,48 @@ TEST_F(SoundLoading, MissingFileGivesItsMessageInItsPlace) {
     EXPECT_EQ(Opened.size(), 26);
 }
 
+// A sound file that is there but holds no whole PCM sound is reported like a missing one and
+// never reaches the sound library, which would wait for ever for the bytes it lacks.
+struct SpoiledSound {
+    const char* Name;
+    QByteArray Bytes;
+};
+
+void PrintTo(const SpoiledSound& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class SpoiledSoundLoading : public SoundLoading,
+                            public ::testing::WithParamInterface<SpoiledSound> {};
+
+TEST_P(SpoiledSoundLoading, GivesTheMissingFileMessageAndGoesOn) {
+    QFile file(Dir.path() + "/Audio/7Out.wav");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(GetParam().Bytes);
+    file.close();
+    EXPECT_EQ(Load(), MediaStatus::Loaded);
+    const qsizetype at = Notifier.Messages.indexOf("Cannot find file 7Out.wav");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(Notifier.Messages.at(at - 1), "open:7FLW7.wav");
+    EXPECT_EQ(Notifier.Messages.at(at + 1), "open:8Easy8.wav");
+    EXPECT_EQ(Notifier.Messages.filter("Cannot").size(), 1);
+    EXPECT_FALSE(State.Snd_7Out);
+    EXPECT_FALSE(Opened.contains("7Out.wav"));
+}
+
+QByteArray RealSound() {
+    QFile file(MediaTestApp::Audio() + "/7Out.wav");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SpoiledSoundLoading,
+                         ::testing::Values(SpoiledSound{"ZeroBytes", QByteArray()},
+                                           SpoiledSound{"Garbage", QByteArray("RIFF not a sound")},
+                                           // A copy of a good sound cut in the middle of its data.
+                                           SpoiledSound{"CutShort",
+                                                        RealSound().left(RealSound().size() / 2)}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(SoundLoading, EmptyFolderGivesOneMessagePerFileAndGoesOn) {
     ASSERT_TRUE(QDir(Dir.path() + "/Audio").removeRecursively());
     ASSERT_TRUE(QDir(Dir.path()).mkdir("Audio"));
