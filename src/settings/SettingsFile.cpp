@@ -3,13 +3,16 @@
 #include "CalcsModule.h"
 #include "SettingsKeys.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDomElement>
+#include <QDomProcessingInstruction>
 #include <QDomText>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -50,6 +53,49 @@ QString Flag(bool on) {
     return on ? "1" : "0";
 }
 
+// Stops at the first element past the limit, so even a huge hostile file is turned away at once.
+// Errors are left to the document reader.
+bool NestedWithin(const QByteArray& bytes, int limit) {
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > limit)
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+// The writer puts out UTF-8 whatever the loaded file declared; an old declaration of another
+// encoding would make the saved file unreadable or garble its text at every save.
+void UseFreshDeclaration(QDomDocument& doc) {
+    QDomNode node = doc.firstChild();
+    while (!node.isNull()) {
+        const QDomNode next = node.nextSibling();
+        if (node.isProcessingInstruction() && node.toProcessingInstruction().target() == "xml")
+            doc.removeChild(node);
+        node = next;
+    }
+    doc.insertBefore(doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\""),
+                     doc.firstChild());
+}
+
+bool SameKeyTexts(const QDomDocument& a, const QDomDocument& b) {
+    for (const SettingsKey& key : SettingsKeys::Table()) {
+        if (SettingsFile::Xlocate(a, key.Name) != SettingsFile::Xlocate(b, key.Name))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const QString SettingsFile::FileName = "Velloran_config.xml";
@@ -79,9 +125,18 @@ QString SettingsFile::FilePath() {
     return folder.isEmpty() ? QString() : folder + "/" + FileName;
 }
 
-QString SettingsFile::BadFilePath() {
+QString SettingsFile::KeptCopyPath(int number) {
     const QString file = FilePath();
-    return file.isEmpty() ? QString() : file + ".bad";
+    if (file.isEmpty())
+        return {};
+    return number == 0 ? file + ".bad" : file + ".bad." + QString::number(number);
+}
+
+QString SettingsFile::FreeKeptCopyPath() {
+    int number = 0;
+    while (QFileInfo::exists(KeptCopyPath(number)))
+        ++number;
+    return KeptCopyPath(number);
 }
 
 bool SettingsFile::LoadConfig() {
@@ -105,26 +160,28 @@ bool SettingsFile::LoadConfig() {
         Tell(HandleErrorText);
         UseDefaults();
         return false;
-    case ReadResult::Unreadable:
-        // The player's data is kept beside, never replaced by defaults.
-        QFile::remove(BadFilePath());
-        if (!QFile::rename(path, BadFilePath())) {
+    case ReadResult::Unreadable: {
+        // The player's data is kept beside, never replaced by defaults; nor is an earlier copy.
+        const QString kept = FreeKeptCopyPath();
+        if (!KeepAside(path, kept)) {
             Tell(FileName + " could not be read." + CR +
                  "The game starts with the default settings and will not save over that file.");
             mKeepFileOnDisk = true;
             UseDefaults();
             return false;
         }
-        Tell(FileName + " could not be read and was kept as " + FileName + ".bad." + CR +
-             "The game starts with the default settings.");
+        Tell(FileName + " could not be read and was kept as " + QFileInfo(kept).fileName() + "." +
+             CR + "The game starts with the default settings.");
         told = true;
         break;
+    }
     case ReadResult::Missing:
         break;
     }
 
     // A new file is written with the defaults and then read back like any other.
-    if (!WriteFile(DefaultDocument(), path) || ReadFile(path, doc) != ReadResult::Read) {
+    QDomDocument fresh = DefaultDocument();
+    if (!WriteFile(fresh, path) || ReadFile(path, doc) != ReadResult::Read) {
         if (!told)
             Tell(HandleErrorText);
         UseDefaults();
@@ -204,6 +261,10 @@ bool SettingsFile::WriteBytes(QIODevice& out, const QByteArray& bytes) {
     return out.write(bytes) == bytes.size();
 }
 
+bool SettingsFile::KeepAside(const QString& path, const QString& keptPath) {
+    return QFile::rename(path, keptPath);
+}
+
 SettingsFile::ReadResult SettingsFile::ReadFile(const QString& path, QDomDocument& doc) const {
     const QFileInfo info(path);
     if (!info.exists())
@@ -213,18 +274,33 @@ SettingsFile::ReadResult SettingsFile::ReadFile(const QString& path, QDomDocumen
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ReadResult::Unreadable;
+    return ReadBytes(file.readAll(), doc);
+}
+
+SettingsFile::ReadResult SettingsFile::ReadBytes(const QByteArray& bytes, QDomDocument& doc) {
     QDomDocument read;
-    if (!read.setContent(&file) || read.documentElement().isNull())
+    if (!NestedWithin(bytes, MaxNesting) || !read.setContent(bytes) ||
+        read.documentElement().isNull())
         return ReadResult::Unreadable;
     doc = read;
     return ReadResult::Read;
 }
 
-bool SettingsFile::WriteFile(const QDomDocument& doc, const QString& path) {
+bool SettingsFile::WriteFile(QDomDocument& doc, const QString& path) {
+    UseFreshDeclaration(doc);
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    if (!WriteBytes(written, doc.toByteArray(2)))
+        return false;
+    // Only bytes that read back to the same values replace the player's file.
+    QDomDocument readBack;
+    if (ReadBytes(written.data(), readBack) != ReadResult::Read || !SameKeyTexts(doc, readBack))
+        return false;
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!WriteBytes(file, doc.toByteArray(2))) {
+    if (file.write(written.data()) != written.data().size()) {
         file.cancelWriting();
         file.commit(); // cancelled: removes the temporary file, keeps the old one
         return false;

@@ -21,6 +21,9 @@ public:
     static const QString FileName;
     static const QString HandleErrorText;
     static const QString WritingErrorText;
+    // The file has two levels; a document nested deeper than this is taken as unreadable, so
+    // no hostile file can make the start crawl or the recursive writer overflow at the close.
+    static constexpr int MaxNesting = 16;
 
     explicit SettingsFile(GameState& state, Notifier* notifier = nullptr);
     virtual ~SettingsFile() = default;
@@ -34,7 +37,6 @@ public:
     // The user's application-support folder + "/Velloran"; empty when the platform has none.
     static QString FolderPath();
     static QString FilePath();
-    static QString BadFilePath();
 
     // Makes sure the file exists and feeds its values into the state. Whatever goes wrong, the
     // state ends with the file's values or the defaults (bankroll 1000), never a half of each.
@@ -58,14 +60,21 @@ public:
     static QDomDocument DefaultDocument();
 
 protected:
-    // Writes the whole document; a failure anywhere leaves the old file as it was.
+    // Puts the document's bytes on the device; they are read back before the file is replaced.
     virtual bool WriteBytes(QIODevice& out, const QByteArray& bytes);
+    // Moves an unreadable file to where it is kept.
+    virtual bool KeepAside(const QString& path, const QString& keptPath);
 
 private:
     enum class ReadResult { Read, Missing, NotAFile, Unreadable };
 
     ReadResult ReadFile(const QString& path, QDomDocument& doc) const;
-    bool WriteFile(const QDomDocument& doc, const QString& path);
+    static ReadResult ReadBytes(const QByteArray& bytes, QDomDocument& doc);
+    bool WriteFile(QDomDocument& doc, const QString& path);
+    // Where an unreadable file is kept: ".bad" beside it, then ".bad.1", ".bad.2", ...
+    static QString KeptCopyPath(int number);
+    // The first of them that is free: a kept copy is never replaced.
+    static QString FreeKeptCopyPath();
     void ApplyDocument(const QDomDocument& doc);
     void UseDefaults();
     void Tell(const QString& text);
