@@ -3,6 +3,7 @@
 #include "CalcsModule.h"
 #include "GameFolder.h"
 #include "MenuBar1.h"
+#include "SettingsLock.h"
 #include "TableLayout.h"
 #include "TableShared.h"
 #include "WindowServices.h"
@@ -74,6 +75,12 @@ void Velloran::ApplicationAddMenuHandlers() {
 
 int Velloran::Run() {
     Event_Open();
+    // Held until the run ends: the close's save is the last thing the file sees of this game.
+    SettingsLock lock;
+    if (lock.TryLock() == SettingsLock::Outcome::HeldByOtherGame) {
+        WindowServices::Current().ShowMessage(SettingsLock::AlreadyRunningText);
+        return 1;
+    }
     ApplicationAddMenuHandlers();
     TableLayout& window = TableLayout::Window();
     if (!window.Event_Open()) {

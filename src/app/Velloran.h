@@ -28,8 +28,9 @@ public:
     // The help page of the game folder as a file URL (blanks, '#' and '%' kept as they are).
     static QUrl HelpUrl();
 
-    // The start order: open step, menu handlers, main window and its open step, event loop.
-    // Returns the program's exit status; a start that ended early is not 0.
+    // The start order: open step, the settings lock, menu handlers, main window and its open
+    // step, event loop. Returns the program's exit status; a start that ended early is not 0.
+    // While another game holds the settings file, says so and ends before any window opens.
     int Run();
 
     static void ApplicationAddMenuHandlers();

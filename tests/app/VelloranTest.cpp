@@ -2,11 +2,13 @@
 
 #include "MenuBar1.h"
 #include "SettingsFile.h"
+#include "SettingsLock.h"
 #include "TableLayout.h"
 #include "WindowServices.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QUrl>
 
@@ -92,4 +94,26 @@ TEST_F(AppTest, StartWithoutImagesEndsWithItsMessageAndANonZeroStatus) {
     EXPECT_TRUE(Messages.contains(QString("Cannot find file the Images folder.") + QChar(13) +
                                   "Quitting the program."));
     EXPECT_EQ(TableLayout::Existing(), nullptr);
+}
+
+TEST_F(AppTest, SecondGameSaysSoAndEndsWithoutTouchingTheSettings) {
+    const QByteArray bytes = "<root><BankRoll>4321</BankRoll></root>";
+    ASSERT_TRUE(QDir().mkpath(SettingsFile::FolderPath()));
+    {
+        QFile file(SettingsFile::FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    SettingsLock running; // the game that is already on the table
+    ASSERT_EQ(running.TryLock(), SettingsLock::Outcome::Locked);
+
+    Velloran* app = Velloran::App();
+    ASSERT_NE(app, nullptr);
+    EXPECT_NE(app->Run(), 0);
+    EXPECT_EQ(Messages, QStringList{QString("Velloran is already running.") + QChar(13) +
+                                    "Quitting the program."});
+    EXPECT_EQ(TableLayout::Existing(), nullptr);
+    QFile file(SettingsFile::FilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
 }
