@@ -3,8 +3,6 @@
 #include "DialogKit.h"
 #include "Producer.h"
 
-#include <QFontMetrics>
-
 using DialogKit::Place;
 using DialogKit::SetTextSize;
 
@@ -50,11 +48,7 @@ void AboutBox::CreateControls() {
     mPushButton1->setAutoDefault(false);
     mPushButton1->setToolTip("Click me for the Producer's web site.");
     Place(mPushButton1, this, 116, 223, 211, 20);
-    // The address is the caption; a long one is shortened in the middle to fit the button.
-    const QString address = Producer::WebUrl().toDisplayString();
-    const QFontMetrics metrics(mPushButton1->font());
-    QString caption = metrics.elidedText(address, Qt::ElideMiddle, 211 - 16);
-    mPushButton1->setText(caption.replace("&", "&&")); // a path's "&" is no shortcut
+    mPushButton1->setText(Producer::WebCaption);
     connect(mPushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
 
     setTabOrder(mPushButton1, mOKBtn1);

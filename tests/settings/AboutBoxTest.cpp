@@ -4,9 +4,11 @@
 #include "Producer.h"
 #include "RecordingNotifier.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -71,10 +73,31 @@ TEST_F(AboutBoxTest, ShowsVersionAndTheSixLinesOfText) {
               QRect(116, 223, 211, 20));
 }
 
-TEST_F(AboutBoxTest, ShortAddressIsTheButtonsWholeCaption) {
-    GameFolder::SetPath("/g");
+struct FolderCase {
+    const char* Name;
+    const char* Folder;
+};
+
+class WebCaption : public AboutBoxTest, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(WebCaption, ReadsWholeInTheButtonWhateverTheGameFolder) {
+    GameFolder::SetPath(GetParam().Folder);
     AboutBox box(Notes);
-    EXPECT_EQ(box.PushButton1()->text(), "file:///g/Help/index.html");
+    box.show();
+    QPushButton* button = box.PushButton1();
+    EXPECT_EQ(button->text(), "Velloran Web Site");
+    const int room = button->contentsRect().width() - 8;
+    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), room);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(Notes.Urls.size(), 1);
+    EXPECT_EQ(Notes.Urls[0], Producer::WebUrl());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, WebCaption,
+    ::testing::Values(
+        FolderCase{"Short", "/g"},
+        FolderCase{"Long", "/home/somebody/Games/Casino Games 2026/Velloran Craps Table.app"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
