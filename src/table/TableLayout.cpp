@@ -1,31 +1,23 @@
 #include "TableLayout.h"
 
 #include "CalcsModule.h"
-#include "ChipFaces.h"
 #include "ComeBetOddsButton.h"
 #include "ControlTable.h"
 #include "DragCanvas.h"
 #include "EventCanvas.h"
-#include "HistoryCellPainter.h"
 #include "MenuBar1.h"
 #include "Producer.h"
-#include "RollCycle.h"
+#include "RailChips.h"
 #include "StartSteps.h"
 #include "TableGeometry.h"
 #include "TableMedia.h"
-#include "TableScreen.h"
 #include "TableShared.h"
-#include "TableView.h"
 #include "WindowNotifier.h"
 #include "WindowServices.h"
-#include "ZoneTable.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -34,11 +26,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -46,6 +35,19 @@ namespace {
 TableLayout* sWindow = nullptr;
 
 const QChar CR(13);
+
+// The preset buttons' handlers by preset number, as the buttons are named.
+struct PresetHandler {
+    void (TableLayout::*Action)();
+    bool (TableLayout::*MouseDown)(int32_t x, int32_t y, bool contextual);
+};
+constexpr PresetHandler PresetHandlers[5] = {
+    {&TableLayout::Preset1Btn_Action, &TableLayout::Preset1Btn_MouseDown},
+    {&TableLayout::Preset2Btn_Action, &TableLayout::Preset2Btn_MouseDown},
+    {&TableLayout::Preset3Btn_Action, &TableLayout::Preset3Btn_MouseDown},
+    {&TableLayout::Preset4Btn_Action, &TableLayout::Preset4Btn_MouseDown},
+    {&TableLayout::Preset5Btn_Action, &TableLayout::Preset5Btn_MouseDown},
+};
 
 } // namespace
 
@@ -137,24 +139,23 @@ void TableLayout::CreateControls0() {
     mPointsMadeText = ControlTable::Find<QLabel>(c, "PointsMadeText");
     mSevensOutText = ControlTable::Find<QLabel>(c, "SevensOutText");
     mCBOddsBtn = ControlTable::Find<EventCanvas>(c, "CBOddsBtn");
+    mHistory = std::make_unique<RollHistory>(*mHistoryList);
+    mAmountFields = std::make_unique<AmountFields>(
+        mPAmt, [this](const QString& text) { mScreen->ShowMessage(text); },
+        [this](QKeyEvent* key) { keyPressEvent(key); });
+    mRollButton = std::make_unique<RollButton>(*mRollDiceBtn);
     WireControls();
 }
 
 void TableLayout::WireControls() {
     Canvas1_Open();
 
-    mHistoryList->setItemDelegate(new HistoryCellPainter(
-        [this](QPainter& g, const QRect& cell, int row, int column) {
-            HistoryList_CellBackgroundPaint(g, cell, row, column);
-        },
-        mHistoryAlign, mHistoryList));
+    mHistory->InstallPainter();
     mHistoryList->viewport()->installEventFilter(this);
     HistoryList_Open();
 
-    for (int n = 1; n <= 5; ++n) {
-        PAmtTF(n)->installEventFilter(this);
+    for (int n = 1; n <= 5; ++n)
         PAmtTF_Open(n);
-    }
     for (std::size_t i = 0; i + 1 < mPAmt.size(); ++i)
         setTabOrder(mPAmt[i], mPAmt[i + 1]);
 
@@ -180,15 +181,10 @@ void TableLayout::WireControls() {
     mCashierBtn->installEventFilter(this);
     connect(mCashierBtn, &QToolButton::clicked, this, [this] { CashierBtn_Action(); });
 
-    // By preset number, as the buttons are named.
-    static constexpr void (TableLayout::*presetActions[5])() = {
-        &TableLayout::Preset1Btn_Action, &TableLayout::Preset2Btn_Action,
-        &TableLayout::Preset3Btn_Action, &TableLayout::Preset4Btn_Action,
-        &TableLayout::Preset5Btn_Action};
     for (std::size_t i = 0; i < mPreset.size(); ++i) {
         mPreset[i]->installEventFilter(this);
         connect(mPreset[i], &QPushButton::clicked, this,
-                [this, action = presetActions[i]] { (this->*action)(); });
+                [this, action = PresetHandlers[i].Action] { (this->*action)(); });
     }
 
     connect(mMaxOddsBtn, &QPushButton::clicked, this, [this] { MaxOddsBtn_Action(); });
@@ -198,54 +194,12 @@ void TableLayout::WireControls() {
     mCBOddsBtn->MouseUp = [this](int32_t x, int32_t y) { CBOddsBtn_MouseUp(x, y); };
 }
 
-QLineEdit* TableLayout::PAmtTF(int32_t n) const {
-    return n >= 1 && n <= 5 ? mPAmt[static_cast<std::size_t>(n - 1)] : nullptr;
-}
-
 QRadioButton* TableLayout::ComeBetOddsButton(int32_t index) const {
     return index == 0 || index == 1 ? mComeBetOdds[static_cast<std::size_t>(index)] : nullptr;
 }
 
-// ---------------------------------------------------------------- menu item accessors
-
-QAction* TableLayout::HelpMenu() const {
-    return MenuBar1::Get()->Item("HelpMenu");
-}
-QAction* TableLayout::HelpMenuItem1() const {
-    return MenuBar1::Get()->Item("HelpMenuItem1");
-}
-QAction* TableLayout::EditMenu() const {
-    return MenuBar1::Get()->Item("EditMenu");
-}
-QAction* TableLayout::PreferencesItem() const {
-    return MenuBar1::Get()->Item("PreferencesItem");
-}
-QAction* TableLayout::EditAbout() const {
-    return MenuBar1::Get()->Item("EditAbout");
-}
-QAction* TableLayout::EditSelectAll() const {
-    return MenuBar1::Get()->Item("EditSelectAll");
-}
-QAction* TableLayout::UntitledMenu0() const {
-    return MenuBar1::Get()->Item("UntitledMenu0");
-}
-QAction* TableLayout::EditClear() const {
-    return MenuBar1::Get()->Item("EditClear");
-}
-QAction* TableLayout::EditPaste() const {
-    return MenuBar1::Get()->Item("EditPaste");
-}
-QAction* TableLayout::EditCopy() const {
-    return MenuBar1::Get()->Item("EditCopy");
-}
-QAction* TableLayout::EditCut() const {
-    return MenuBar1::Get()->Item("EditCut");
-}
-QAction* TableLayout::UntitledMenu1() const {
-    return MenuBar1::Get()->Item("UntitledMenu1");
-}
-QAction* TableLayout::EditUndo() const {
-    return MenuBar1::Get()->Item("EditUndo");
+QAction* TableLayout::MenuItem(const char* name) {
+    return MenuBar1::Get()->Item(name);
 }
 
 // ---------------------------------------------------------------- open, paint, close
@@ -260,7 +214,6 @@ QPoint TableLayout::OpenPosition(const QRect& available, const QSize& window) {
 
 bool TableLayout::Event_Open() {
     CalcsModule& calcs = CalcsModule::Shared();
-    TableShared& shared = TableShared::Shared();
 
     if (QScreen* screen = QApplication::primaryScreen())
         move(OpenPosition(screen->availableGeometry(), QSize(Width, Height)));
@@ -279,37 +232,16 @@ bool TableLayout::Event_Open() {
     calcs.PointsMade = 0;
     calcs.SevensOut = 0;
 
-    // The platform logo where the history's font draws it, else a mark it does draw.
-    const QFontMetrics history(mHistoryList->font());
-    shared.MacLogo = history.inFontUcs4(PlatformLogo) ? QString(QChar(PlatformLogo))
-                                                      : QString(QChar(PointMarkStandIn));
+    TableShared::Shared().MacLogo = mHistory->PointMark();
 
     calcs.Images.clear();
     calcs.AddOverlaySlots();
 
-    mRollDiceBtn->move(mRollDiceBtn->x(), TableGeometry::ChipRow + 8);
-    QImage& table = TableMedia::CrapsTableTop();
-    if (!table.isNull() && !calcs.RollDiceImg.isNull()) {
-        if (table.format() != QImage::Format_ARGB32_Premultiplied)
-            table = table.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter g(&table);
-        g.drawImage(mRollDiceBtn->x(), mRollDiceBtn->y(), calcs.RollDiceImg);
-    }
+    mRollButton->RestOnRail(TableGeometry::ChipRow + 8, TableMedia::CrapsTableTop());
 
-    const int32_t row = TableGeometry::ChipRow;
-    mCanvas1->AddRailChip(TableMedia::ChipBuy(), 28, row, -6, "BUY");
-    ChipFaces::MakeBaseChips();
-    mCanvas1->AddRailChip(shared.Chip100, TableGeometry::Chip100X, row, 100, "BET");
-    mCanvas1->AddRailChip(shared.Chip25, TableGeometry::Chip25X, row, 25, "BET");
-    mCanvas1->AddRailChip(shared.Chip5, TableGeometry::Chip5X, row, 5, "BET");
-    mCanvas1->AddRailChip(shared.Chip1, TableGeometry::Chip1X, row, 1, "BET");
-    const int32_t goldX[5] = {634, 686, 738, 790, 842};
-    for (int32_t i = 0; i < 5; ++i)
-        mCanvas1->AddRailChip(TableMedia::ChipGold(), goldX[i], row, -(i + 1), "PRESET");
+    RailChips::Lay(*mCanvas1);
 
-    const int32_t amounts[5] = {calcs.PAmt1, calcs.PAmt2, calcs.PAmt3, calcs.PAmt4, calcs.PAmt5};
-    for (int i = 0; i < 5; ++i)
-        mPAmt[i]->setText(QString::number(amounts[i]));
+    mAmountFields->ShowAmounts();
 
     mComeOddsPlacard->hide();
     WelcomeText();
@@ -340,10 +272,7 @@ void TableLayout::Event_Paint(QPainter& g) {
 void TableLayout::Event_Close() {
     if (!Opened())
         return;
-    std::array<QString, 5> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = mPAmt[i]->text();
-    StartSteps::UnLoadConfig(texts);
+    StartSteps::UnLoadConfig(mAmountFields->Texts());
 }
 
 void TableLayout::closeEvent(QCloseEvent* event) {
@@ -363,15 +292,9 @@ bool TableLayout::Event_KeyDown(const QString&) {
     if (!IsRollKey(mKeyDown))
         return false;
     // The pressed picture stays for the whole roll, then the resting one comes back.
-    mRollButtonOverride = CalcsModule::Shared().RollDownImg;
-    mRollDiceBtn->repaint();
-    DoRollDice();
-    ShowRollButton(CalcsModule::Shared().RollDiceImg);
+    mRollButton->HoldDuring(CalcsModule::Shared().RollDownImg, [this] { DoRollDice(); });
+    mRollButton->Show(CalcsModule::Shared().RollDiceImg);
     return true;
-}
-
-bool TableLayout::IsRollKey(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Space || key == Qt::Key_Enter;
 }
 
 void TableLayout::keyPressEvent(QKeyEvent* event) {
@@ -386,23 +309,7 @@ void TableLayout::keyPressEvent(QKeyEvent* event) {
     event->setAccepted(handled);
 }
 
-// ---------------------------------------------------------------- the table view
-
-void TableLayout::ShowImages() {
-    mView->Compose();
-}
-
-QImage TableLayout::GetChipFace(int32_t amount) {
-    return ChipFaces::Face(amount);
-}
-
-void TableLayout::GenBaseChips() {
-    ChipFaces::MakeBaseChips();
-}
-
-void TableLayout::DoRollDice() {
-    mRollCycle->Roll();
-}
+// ---------------------------------------------------------------- the roll
 
 void TableLayout::ThrowDice() {
     mCanvas1->RollDices();
@@ -410,13 +317,6 @@ void TableLayout::ThrowDice() {
 
 void TableLayout::CloseTable() {
     close();
-}
-
-void TableLayout::ShowRollButton(const QImage& picture) {
-    // Drawn straight into the button: the next ordinary repaint shows the resting picture.
-    mRollButtonOverride = picture;
-    mRollDiceBtn->repaint();
-    mRollButtonOverride = QImage();
 }
 
 void TableLayout::DoMakeComeOdds() {
@@ -433,97 +333,8 @@ void TableLayout::Canvas1_Paint(QPainter&) {
 void TableLayout::Canvas1_Open() {
 }
 
-QColor TableLayout::HistoryMarkColor(const QString& mark) {
-    QColor colour(255, 255, 255);
-    if (mark == "PointMade")
-        colour = QColor(0, 255, 0);
-    if (mark == "SevenOut")
-        colour = QColor(255, 0, 0);
-    if (mark == "Point")
-        colour = QColor(255, 255, 0);
-    return colour;
-}
-
-bool TableLayout::HistoryList_CellBackgroundPaint(QPainter& g, const QRect& cell, int32_t row,
-                                                  int32_t column) {
-    if (row < mHistoryList->rowCount() && column == 1) {
-        const QTableWidgetItem* markItem = mHistoryList->item(row, 2);
-        g.fillRect(cell, HistoryMarkColor(markItem ? markItem->text() : QString()));
-    }
-    return false;
-}
-
 bool TableLayout::HistoryList_MouseDown(int32_t, int32_t) {
     return false;
-}
-
-void TableLayout::HistoryList_Open() {
-    QHeaderView* rows = mHistoryList->verticalHeader();
-    rows->setMinimumSectionSize(0);
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(18);
-    mHistoryAlign[0] = Qt::AlignRight;
-    mHistoryAlign[1] = Qt::AlignLeft;
-}
-
-void TableLayout::AddHistoryRow(const QImage& dice, const QString& total) {
-    mHistoryList->insertRow(0);
-    auto* picture = new QTableWidgetItem();
-    if (!dice.isNull())
-        picture->setData(Qt::DecorationRole, QPixmap::fromImage(dice));
-    mHistoryList->setItem(0, 0, picture);
-    mHistoryList->setItem(0, 1, new QTableWidgetItem(total));
-    mHistoryList->setItem(0, 2, new QTableWidgetItem(QString()));
-}
-
-void TableLayout::SetHistoryTotal(int32_t row, const QString& total) {
-    if (QTableWidgetItem* item = mHistoryList->item(row, 1))
-        item->setText(total);
-}
-
-void TableLayout::SetHistoryMark(int32_t row, const QString& mark) {
-    if (row < 0 || row >= mHistoryList->rowCount())
-        return;
-    mHistoryList->setItem(row, 2, new QTableWidgetItem(mark));
-}
-
-void TableLayout::PAmtTF_Open(int32_t n) {
-    // At most three digits; Qt's "###" mask would also take a sign.
-    static const QRegularExpression threeDigits(QStringLiteral("[0-9]{0,3}"));
-    if (QLineEdit* field = PAmtTF(n))
-        field->setValidator(new QRegularExpressionValidator(threeDigits, field));
-}
-
-void TableLayout::PAmtTF_GotFocus(int32_t n) {
-    QLineEdit* field = PAmtTF(n);
-    if (!field)
-        return;
-    field->selectAll();
-    // A mouse click that gave the focus would place the cursor after this; select again then.
-    QTimer::singleShot(0, field, [field] {
-        if (field->hasFocus())
-            field->selectAll();
-    });
-}
-
-void TableLayout::PAmtTF_LostFocus(int32_t n) {
-    QLineEdit* field = PAmtTF(n);
-    if (!field)
-        return;
-    CalcsModule& calcs = CalcsModule::Shared();
-    int32_t* const amounts[5] = {&calcs.PAmt1, &calcs.PAmt2, &calcs.PAmt3, &calcs.PAmt4,
-                                 &calcs.PAmt5};
-    int32_t& amount = *amounts[n - 1];
-    amount = CalcsModule::LeadingNumber(field->text());
-    if (amount < 1) {
-        amount = 1;
-        field->setText("1");
-        mScreen->ShowMessage("Preset Amount " + QString::number(n) + " must be greater than Zero.");
-    }
-}
-
-void TableLayout::Canvas2_Paint(QPainter& g) {
-    mScreen->PaintMoneyPanel(g);
 }
 
 void TableLayout::SetAudioIcon(const QImage& picture) {
@@ -540,31 +351,21 @@ void TableLayout::ComeBetOddsButton_Action(int32_t) {
 }
 
 bool TableLayout::RollDiceBtn_MouseDown(int32_t, int32_t) {
-    ShowRollButton(CalcsModule::Shared().RollDownImg);
+    mRollButton->Show(CalcsModule::Shared().RollDownImg);
     return true;
 }
 
 void TableLayout::RollDiceBtn_MouseUp(int32_t, int32_t) {
     // The picture under the pointer stays through the roll; the next repaint rests it.
-    mRollButtonOverride = CalcsModule::Shared().RollOverImg;
-    mRollDiceBtn->repaint();
-    DoRollDice();
-    mRollButtonOverride = QImage();
-}
-
-void TableLayout::RollDiceBtn_Paint(QPainter& g) {
-    const QImage& picture =
-        mRollButtonOverride.isNull() ? CalcsModule::Shared().RollDiceImg : mRollButtonOverride;
-    if (!picture.isNull())
-        g.drawImage(QRect(0, 0, 94, 34), picture);
+    mRollButton->HoldDuring(CalcsModule::Shared().RollOverImg, [this] { DoRollDice(); });
 }
 
 void TableLayout::RollDiceBtn_MouseEnter() {
-    ShowRollButton(CalcsModule::Shared().RollOverImg);
+    mRollButton->Show(CalcsModule::Shared().RollOverImg);
 }
 
 void TableLayout::RollDiceBtn_MouseExit() {
-    ShowRollButton(CalcsModule::Shared().RollDiceImg);
+    mRollButton->Show(CalcsModule::Shared().RollDiceImg);
 }
 
 bool TableLayout::SponsorBtn_MouseDown(int32_t, int32_t) {
@@ -635,25 +436,6 @@ void TableLayout::CBOddsBtn_MouseUp(int32_t, int32_t) {
 
 bool TableLayout::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    for (int i = 0; i < 5; ++i) {
-        if (watched != mPAmt[i])
-            continue;
-        if (type == QEvent::FocusIn)
-            PAmtTF_GotFocus(i + 1);
-        else if (type == QEvent::FocusOut &&
-                 static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            PAmtTF_LostFocus(i + 1);
-        else if (type == QEvent::KeyPress) {
-            // The fields take digits only, and the first of them has the focus at start: the
-            // roll keys still roll from there instead of being swallowed.
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (IsRollKey(key->key())) {
-                keyPressEvent(key);
-                return true;
-            }
-        }
-        return false;
-    }
     if (type != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
@@ -663,33 +445,9 @@ bool TableLayout::eventFilter(QObject* watched, QEvent* event) {
         return HistoryList_MouseDown(p.x(), p.y());
     if (watched == mCashierBtn)
         return CashierBtn_MouseDown(p.x(), p.y(), contextual);
-    if (watched == mPreset[0])
-        return Preset1Btn_MouseDown(p.x(), p.y(), contextual);
-    if (watched == mPreset[1])
-        return Preset2Btn_MouseDown(p.x(), p.y(), contextual);
-    if (watched == mPreset[2])
-        return Preset3Btn_MouseDown(p.x(), p.y(), contextual);
-    if (watched == mPreset[3])
-        return Preset4Btn_MouseDown(p.x(), p.y(), contextual);
-    if (watched == mPreset[4])
-        return Preset5Btn_MouseDown(p.x(), p.y(), contextual);
+    for (std::size_t i = 0; i < mPreset.size(); ++i) {
+        if (watched == mPreset[i])
+            return (this->*PresetHandlers[i].MouseDown)(p.x(), p.y(), contextual);
+    }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------- the rules' screen
-
-const StatsFigures& TableLayout::ShownStatistics() const {
-    return mScreen->ShownStatistics();
-}
-
-bool TableLayout::Opened() const {
-    return mView->Opened();
-}
-
-void TableLayout::SelectComeBetOdds(bool on) {
-    mScreen->SelectComeBetOdds(on);
-}
-
-void TableLayout::RepaintNow() {
-    mScreen->RepaintNow();
 }

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "AmountFields.h"
+#include "ChipFaces.h"
+#include "RollButton.h"
+#include "RollCycle.h"
+#include "RollHistory.h"
 #include "RollTable.h"
 #include "StatsFigures.h"
+#include "TableScreen.h"
+#include "TableView.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -27,9 +34,6 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QToolButton;
-class RollCycle;
-class TableScreen;
-class TableView;
 
 // The craps table: the one main window. It builds the controls and turns the player's clicks
 // into calls of the rules; what the rules show goes through its screen (TableScreen), a roll
@@ -44,8 +48,8 @@ public:
     static constexpr int32_t Width = 1000;
     static constexpr int32_t Height = 720;
     // The point mark where the font has no glyph for the platform's private-use logo.
-    static constexpr char16_t PointMarkStandIn = u'\u25CF';
-    static constexpr char16_t PlatformLogo = u'\uF8FF';
+    static constexpr char16_t PointMarkStandIn = RollHistory::PointMarkStandIn;
+    static constexpr char16_t PlatformLogo = RollHistory::PlatformLogo;
 
     TableLayout();
     ~TableLayout() override;
@@ -71,7 +75,7 @@ public:
     QLineEdit* PAmt3TF() const { return mPAmt[2]; }
     QLineEdit* PAmt4TF() const { return mPAmt[3]; }
     QLineEdit* PAmt5TF() const { return mPAmt[4]; }
-    QLineEdit* PAmtTF(int32_t n) const; // 1 to 5
+    QLineEdit* PAmtTF(int32_t n) const { return mAmountFields->Field(n); } // 1 to 5
     EventCanvas* Canvas2() const { return mCanvas2; }
     QToolButton* AudioBtn() const { return mAudioBtn; }
     QFrame* ComeOddsPlacard() const { return mComeOddsPlacard; }
@@ -93,36 +97,39 @@ public:
     QWidget* Content() const { return mContent; }
 
     // ---- Menu item accessors
-    QAction* HelpMenu() const;
-    QAction* HelpMenuItem1() const;
-    QAction* EditMenu() const;
-    QAction* PreferencesItem() const;
-    QAction* EditAbout() const;
-    QAction* EditSelectAll() const;
-    QAction* UntitledMenu0() const;
-    QAction* EditClear() const;
-    QAction* EditPaste() const;
-    QAction* EditCopy() const;
-    QAction* EditCut() const;
-    QAction* UntitledMenu1() const;
-    QAction* EditUndo() const;
+    QAction* HelpMenu() const { return MenuItem("HelpMenu"); }
+    QAction* HelpMenuItem1() const { return MenuItem("HelpMenuItem1"); }
+    QAction* EditMenu() const { return MenuItem("EditMenu"); }
+    QAction* PreferencesItem() const { return MenuItem("PreferencesItem"); }
+    QAction* EditAbout() const { return MenuItem("EditAbout"); }
+    QAction* EditSelectAll() const { return MenuItem("EditSelectAll"); }
+    QAction* UntitledMenu0() const { return MenuItem("UntitledMenu0"); }
+    QAction* EditClear() const { return MenuItem("EditClear"); }
+    QAction* EditPaste() const { return MenuItem("EditPaste"); }
+    QAction* EditCopy() const { return MenuItem("EditCopy"); }
+    QAction* EditCut() const { return MenuItem("EditCut"); }
+    QAction* UntitledMenu1() const { return MenuItem("UntitledMenu1"); }
+    QAction* EditUndo() const { return MenuItem("EditUndo"); }
 
     // ---- Control handlers
     void Canvas1_Paint(QPainter& g);
     void Canvas1_Open();
     bool HistoryList_CellBackgroundPaint(QPainter& g, const QRect& cell, int32_t row,
-                                         int32_t column);
+                                         int32_t column) {
+        mHistory->PaintCellBackground(g, cell, row, column);
+        return false;
+    }
     bool HistoryList_MouseDown(int32_t x, int32_t y);
-    void HistoryList_Open();
-    void PAmtTF_GotFocus(int32_t n);
-    void PAmtTF_LostFocus(int32_t n);
-    void PAmtTF_Open(int32_t n);
-    void Canvas2_Paint(QPainter& g);
+    void HistoryList_Open() { mHistory->Open(); }
+    void PAmtTF_GotFocus(int32_t n) { mAmountFields->GotFocus(n); }
+    void PAmtTF_LostFocus(int32_t n) { mAmountFields->LostFocus(n); }
+    void PAmtTF_Open(int32_t n) { mAmountFields->Open(n); }
+    void Canvas2_Paint(QPainter& g) { mScreen->PaintMoneyPanel(g); }
     void AudioBtn_Action();
     void ComeBetOddsButton_Action(int32_t index);
     bool RollDiceBtn_MouseDown(int32_t x, int32_t y);
     void RollDiceBtn_MouseUp(int32_t x, int32_t y);
-    void RollDiceBtn_Paint(QPainter& g);
+    void RollDiceBtn_Paint(QPainter& g) { mRollButton->Paint(g); }
     void RollDiceBtn_MouseEnter();
     void RollDiceBtn_MouseExit();
     bool SponsorBtn_MouseDown(int32_t x, int32_t y);
@@ -154,10 +161,10 @@ public:
     bool Event_KeyDown(const QString& key);
 
     // ---- The table view and chip faces
-    void ShowImages() override;
-    static QImage GetChipFace(int32_t amount);
-    static void GenBaseChips();
-    void DoRollDice();
+    void ShowImages() override { mView->Compose(); }
+    static QImage GetChipFace(int32_t amount) { return ChipFaces::Face(amount); }
+    static void GenBaseChips() { ChipFaces::MakeBaseChips(); }
+    void DoRollDice() { mRollCycle->Roll(); }
     void DoMakeComeOdds();
     void MoveComeOddsBet(int32_t oddsZone, int32_t amount);
 
@@ -165,17 +172,19 @@ public:
     // centred, 30 pixels above the middle, never less than 50 below the area's top.
     static QPoint OpenPosition(const QRect& available, const QSize& window);
     // Colour of a history row's total by the row's mark.
-    static QColor HistoryMarkColor(const QString& mark);
+    static QColor HistoryMarkColor(const QString& mark) { return RollHistory::MarkColor(mark); }
     // A history row on top: the small dice picture and the total (the roll cycle writes them).
-    void AddHistoryRow(const QImage& dice, const QString& total) override;
-    void SetHistoryMark(int32_t row, const QString& mark) override;
+    void AddHistoryRow(const QImage& dice, const QString& total) override {
+        mHistory->AddRow(dice, total);
+    }
+    void SetHistoryMark(int32_t row, const QString& mark) override { mHistory->SetMark(row, mark); }
     // What the money panel shows: the figures of the last statistics refresh.
-    const StatsFigures& ShownStatistics() const;
-    bool Opened() const;
+    const StatsFigures& ShownStatistics() const { return mScreen->ShownStatistics(); }
+    bool Opened() const { return mView->Opened(); }
     // Paints everything pending now, without recomposing the table.
-    void RepaintNow() override;
+    void RepaintNow() override { mScreen->RepaintNow(); }
     // The come-bet odds choice as the rules set it.
-    void SelectComeBetOdds(bool on);
+    void SelectComeBetOdds(bool on) { mScreen->SelectComeBetOdds(on); }
 
     // ---- The parts the window drives
     // What the rules show goes through here.
@@ -183,7 +192,7 @@ public:
     RollCycle& Roll() const { return *mRollCycle; }
 
     // The keys that roll: Return, Space and keypad Enter.
-    static bool IsRollKey(int key);
+    static bool IsRollKey(int key) { return AmountFields::IsRollKey(key); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -191,14 +200,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static QAction* MenuItem(const char* name);
+
     // ---- RollTable
-    void SetHistoryTotal(int32_t row, const QString& total) override;
+    void SetHistoryTotal(int32_t row, const QString& total) override {
+        mHistory->SetTotal(row, total);
+    }
     void ThrowDice() override;
     void CloseTable() override;
 
     // Hands each control's events to the window's handlers.
     void WireControls();
-    void ShowRollButton(const QImage& picture);
     void SetAudioIcon(const QImage& picture);
     void WelcomeText();
 
@@ -223,12 +235,13 @@ private:
     QLabel* mSevensOutText = nullptr;
     EventCanvas* mCBOddsBtn = nullptr;
 
+    std::unique_ptr<RollHistory> mHistory;
+    std::unique_ptr<AmountFields> mAmountFields;
+    std::unique_ptr<RollButton> mRollButton;
     std::unique_ptr<TableView> mView;
     std::unique_ptr<TableScreen> mScreen;
     std::unique_ptr<RollCycle> mRollCycle;
 
-    QImage mRollButtonOverride; // what the roll button shows until its next ordinary repaint
-    int mKeyDown = 0;           // the roll key of the key event being handled
+    int mKeyDown = 0; // the roll key of the key event being handled
     bool mClosed = false;
-    std::array<Qt::Alignment, 3> mHistoryAlign{Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft};
 };

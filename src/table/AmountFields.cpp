@@ -1,0 +1,107 @@
+#include "AmountFields.h"
+
+#include "CalcsModule.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+namespace {
+
+std::array<int32_t*, 5> PresetAmounts() {
+    CalcsModule& calcs = CalcsModule::Shared();
+    return {&calcs.PAmt1, &calcs.PAmt2, &calcs.PAmt3, &calcs.PAmt4, &calcs.PAmt5};
+}
+
+} // namespace
+
+AmountFields::AmountFields(const Fields& fields, MessageBox showMessage, RollKey rollKey)
+    : mFields(fields), mShowMessage(std::move(showMessage)), mRollKey(std::move(rollKey)) {
+    for (QLineEdit* field : mFields)
+        field->installEventFilter(this);
+}
+
+bool AmountFields::IsRollKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Space || key == Qt::Key_Enter;
+}
+
+bool AmountFields::eventFilter(QObject* watched, QEvent* event) {
+    const int32_t n = NumberOf(watched);
+    if (n == 0)
+        return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn)
+        GotFocus(n);
+    else if (type == QEvent::FocusOut &&
+             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        LostFocus(n);
+    else if (type == QEvent::KeyPress) {
+        // The fields take digits only, and the first of them has the focus at start: the roll
+        // keys still roll from there instead of being swallowed.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsRollKey(key->key())) {
+            mRollKey(key);
+            return true;
+        }
+    }
+    return false;
+}
+
+QLineEdit* AmountFields::Field(int32_t n) const {
+    return n >= 1 && n <= 5 ? mFields[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
+int32_t AmountFields::NumberOf(const QObject* watched) const {
+    for (std::size_t i = 0; i < mFields.size(); ++i) {
+        if (watched == mFields[i])
+            return static_cast<int32_t>(i + 1);
+    }
+    return 0;
+}
+
+void AmountFields::Open(int32_t n) {
+    // At most three digits; Qt's "###" mask would also take a sign.
+    static const QRegularExpression threeDigits(QStringLiteral("[0-9]{0,3}"));
+    if (QLineEdit* field = Field(n))
+        field->setValidator(new QRegularExpressionValidator(threeDigits, field));
+}
+
+void AmountFields::GotFocus(int32_t n) {
+    QLineEdit* field = Field(n);
+    if (!field)
+        return;
+    field->selectAll();
+    // A mouse click that gave the focus would place the cursor after this; select again then.
+    QTimer::singleShot(0, field, [field] {
+        if (field->hasFocus())
+            field->selectAll();
+    });
+}
+
+void AmountFields::LostFocus(int32_t n) {
+    QLineEdit* field = Field(n);
+    if (!field)
+        return;
+    int32_t& amount = *PresetAmounts()[static_cast<std::size_t>(n - 1)];
+    amount = CalcsModule::LeadingNumber(field->text());
+    if (amount < 1) {
+        amount = 1;
+        field->setText("1");
+        mShowMessage("Preset Amount " + QString::number(n) + " must be greater than Zero.");
+    }
+}
+
+void AmountFields::ShowAmounts() {
+    const std::array<int32_t*, 5> amounts = PresetAmounts();
+    for (std::size_t i = 0; i < mFields.size(); ++i)
+        mFields[i]->setText(QString::number(*amounts[i]));
+}
+
+std::array<QString, 5> AmountFields::Texts() const {
+    std::array<QString, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = mFields[i]->text();
+    return texts;
+}

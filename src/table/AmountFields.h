@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+
+// The five preset amount fields: at most three digits, selected whole when they get the focus,
+// and read into the game's preset amounts when they lose it, never below one. The roll keys
+// typed into a field go to the window.
+class AmountFields : public QObject {
+public:
+    using Fields = std::array<QLineEdit*, 5>;
+    using MessageBox = std::function<void(const QString&)>;
+    using RollKey = std::function<void(QKeyEvent*)>;
+
+    AmountFields(const Fields& fields, MessageBox showMessage, RollKey rollKey);
+
+    // By preset number, 1 to 5; nullptr for any other.
+    QLineEdit* Field(int32_t n) const;
+    void Open(int32_t n);
+    void GotFocus(int32_t n);
+    void LostFocus(int32_t n);
+
+    // The game's preset amounts written into the fields.
+    void ShowAmounts();
+    std::array<QString, 5> Texts() const;
+
+    static bool IsRollKey(int key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The preset number of a field, 0 for anything else.
+    int32_t NumberOf(const QObject* watched) const;
+
+    Fields mFields;
+    MessageBox mShowMessage;
+    RollKey mRollKey;
+};

@@ -1,0 +1,39 @@
+#include "RollButton.h"
+
+#include "CalcsModule.h"
+
+#include <QPainter>
+#include <QWidget>
+
+RollButton::RollButton(QWidget& button) : mButton(button) {
+}
+
+void RollButton::RestOnRail(int top, QImage& table) {
+    mButton.move(mButton.x(), top);
+    const QImage& picture = CalcsModule::Shared().RollDiceImg;
+    if (table.isNull() || picture.isNull())
+        return;
+    if (table.format() != QImage::Format_ARGB32_Premultiplied)
+        table = table.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&table);
+    g.drawImage(mButton.x(), mButton.y(), picture);
+}
+
+void RollButton::Paint(QPainter& g) const {
+    const QImage& picture = mOverride.isNull() ? CalcsModule::Shared().RollDiceImg : mOverride;
+    if (!picture.isNull())
+        g.drawImage(QRect(0, 0, 94, 34), picture);
+}
+
+void RollButton::Show(const QImage& picture) {
+    mOverride = picture;
+    mButton.repaint();
+    mOverride = QImage();
+}
+
+void RollButton::HoldDuring(const QImage& picture, const std::function<void()>& roll) {
+    mOverride = picture;
+    mButton.repaint();
+    roll();
+    mOverride = QImage();
+}
