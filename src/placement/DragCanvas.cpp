@@ -1,10 +1,13 @@
 #include "DragCanvas.h"
 
 #include "CalcsModule.h"
+#include "HandPlacement.h"
+#include "TableGeometry.h"
 #include "TableMedia.h"
 #include "TableShared.h"
 #include "ZoneTable.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +20,13 @@ bool Meets(int32_t x, int32_t y, int32_t w, int32_t h, int32_t left, int32_t top
     return x < left + width && left < x + w && y < top + height && top < y + h;
 }
 
+// The key that makes a left click contextual: Ctrl, which the toolkit reports as Meta on macOS.
+#ifdef Q_OS_MACOS
+constexpr Qt::KeyboardModifier ContextModifier = Qt::MetaModifier;
+#else
+constexpr Qt::KeyboardModifier ContextModifier = Qt::ControlModifier;
+#endif
+
 } // namespace
 
 DragCanvas::DragCanvas(QWidget* parent) : QWidget(parent) {
@@ -26,14 +36,107 @@ DragCanvas::DragCanvas(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-bool DragCanvas::Event_MouseDown(int32_t, int32_t) {
-    return false;
+bool DragCanvas::Event_MouseDown(int32_t x, int32_t y) {
+    CalcsModule& calcs = CalcsModule::Shared();
+    const int32_t zone = CalcsModule::GetZone(x, y);
+    mDragging = RailChipHit(x, y);
+    if (!mDragging) {
+        // Just above the rail a plain click is taken for a slip of the hand reaching for a chip.
+        if (zone >= 1 && (mContextualClick || y < TableGeometry::ChipRow - 10))
+            calcs.TakeDownBet(x, y);
+        return false;
+    }
+    const DragChip& picked = *mDragging;
+    mDragging = nullptr;
+
+    const TableShared& shared = TableShared::Shared();
+    int32_t amount = 0;
+    QImage picture;
+    switch (picked.ChipVal) {
+    case 1:
+        amount = 1;
+        picture = shared.Chip1;
+        break;
+    case 5:
+        amount = 5;
+        picture = shared.Chip5;
+        break;
+    case 25:
+        amount = 25;
+        picture = shared.Chip25;
+        break;
+    case 100:
+        amount = 100;
+        picture = shared.Chip100;
+        break;
+    case -6:
+        picture = TableMedia::ChipBuy();
+        break;
+    case -1:
+    case -2:
+    case -3:
+    case -4:
+    case -5:
+        // An empty field (or one reading 0) picks up nothing; the player fixes it first.
+        amount = HandPlacement::PresetAmount(PresetFieldText(-picked.ChipVal));
+        if (amount < 1)
+            return false;
+        picture = calcs.Screen().ChipFace(amount);
+        break;
+    default:
+        return false;
+    }
+    if (const auto refusal = HandPlacement::RailRefusal(calcs.Rail, amount)) {
+        calcs.Screen().ShowMessage(*refusal);
+        return false;
+    }
+
+    mNewChip = std::make_unique<DragChip>();
+    mNewChip->ChipImg = picture;
+    mNewChip->ChipX = x;
+    mNewChip->ChipY = y;
+    mNewChip->ChipVal = amount;
+    mNewChip->Zone = 99;
+    mNewChip->Type = picked.Type;
+    // Drawn by the first drag event wherever it is, also where the last drag ended.
+    mChipDrawn = false;
+    return true;
 }
 
-void DragCanvas::Event_MouseDrag(int32_t, int32_t) {
+void DragCanvas::Event_MouseDrag(int32_t x, int32_t y) {
+    if (!mNewChip)
+        return;
+    const int32_t left = x - ZoneTable::ChipHalf;
+    const int32_t top = y - ZoneTable::ChipHalf;
+    if (mChipDrawn && left == mLastX && top == mLastY)
+        return;
+    mNewChip->ChipX = x;
+    mNewChip->ChipY = y;
+    // Over the table, never in it: the box it leaves and the box it enters are all that change.
+    ShowSprite(mNewChip->ChipImg, left, top);
+    PaintPending();
+    mLastX = left;
+    mLastY = top;
+    mChipDrawn = true;
 }
 
-void DragCanvas::Event_MouseUp(int32_t, int32_t) {
+void DragCanvas::Event_MouseUp(int32_t x, int32_t y) {
+    CalcsModule& calcs = CalcsModule::Shared();
+    const int32_t zone = CalcsModule::GetZone(x, y);
+    // The chip leaves the hand whatever the drop does: a later gesture starts from nothing.
+    const std::unique_ptr<DragChip> chip = std::move(mNewChip);
+    if (chip)
+        HandPlacement(calcs).Drop(zone, chip->ChipVal, chip->Type, TableMedia::ChipBuy());
+    else
+        calcs.Screen().RedrawTable();
+    ClearSprite();
+    mChipDrawn = false;
+}
+
+QString DragCanvas::PresetFieldText(int32_t coin) const {
+    const QString name = "PAmt" + QString::number(coin) + "TF";
+    const QLineEdit* field = window()->findChild<QLineEdit*>(name);
+    return field ? field->text() : QString();
 }
 
 void DragCanvas::AddRailChip(const QImage& pic, int32_t x, int32_t y, int32_t value,
@@ -193,21 +296,39 @@ void DragCanvas::paintEvent(QPaintEvent* event) {
 }
 
 void DragCanvas::mousePressEvent(QMouseEvent* event) {
+    // The gesture belongs to the press that started it: another button pressed meanwhile
+    // neither starts a second one nor takes anything down.
+    if (mGestureButton != Qt::NoButton) {
+        if (event->buttons() & mGestureButton)
+            return;
+        // Its button is up without a release having come: that gesture is over, unbooked.
+        mGestureButton = Qt::NoButton;
+        mNewChip.reset();
+        ClearSprite();
+    }
     const QPoint p = event->position().toPoint();
-    mMouseClaimed = Event_MouseDown(p.x(), p.y());
+    mContextualClick =
+        event->button() == Qt::RightButton ||
+        (event->button() == Qt::LeftButton && (event->modifiers() & ContextModifier));
+    // A declined press owns no gesture, so its release can never book an earlier chip.
+    mNewChip.reset();
+    const bool claimed = Event_MouseDown(p.x(), p.y());
+    mContextualClick = false;
+    if (claimed)
+        mGestureButton = event->button();
 }
 
 void DragCanvas::mouseMoveEvent(QMouseEvent* event) {
-    if (!mMouseClaimed)
+    if (mGestureButton == Qt::NoButton)
         return;
     const QPoint p = event->position().toPoint();
     Event_MouseDrag(p.x(), p.y());
 }
 
 void DragCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (!mMouseClaimed)
+    if (mGestureButton == Qt::NoButton || event->button() != mGestureButton)
         return;
-    mMouseClaimed = false;
+    mGestureButton = Qt::NoButton;
     const QPoint p = event->position().toPoint();
     Event_MouseUp(p.x(), p.y());
 }

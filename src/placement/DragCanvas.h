@@ -25,10 +25,19 @@ class DragCanvas : public QWidget {
 public:
     explicit DragCanvas(QWidget* parent = nullptr);
 
-    // Mouse handling of chip placement; the drags and drops come with their own step.
+    // A press on a rail chip picks up a chip (true: the press owns the drag that follows); a
+    // press off the rail chips may take the bet under it down. Declined presses return false.
     bool Event_MouseDown(int32_t x, int32_t y);
+    // The chip in the hand follows the pointer, drawn over the table: only the boxes it leaves
+    // and enters are repainted.
     void Event_MouseDrag(int32_t x, int32_t y);
+    // The chip in the hand is dropped on the zone under the point: refused or booked.
     void Event_MouseUp(int32_t x, int32_t y);
+    // Whether the press being handled is a contextual click: the right button, or Ctrl with the
+    // left one.
+    bool IsContextualClick() const { return mContextualClick; }
+    // The chip in the hand, or nullptr between gestures.
+    const DragChip* ChipInHand() const { return mNewChip.get(); }
 
     // Lays a chip on the rail and draws it into the table picture; it shows at the next repaint.
     void AddRailChip(const QImage& pic, int32_t x, int32_t y, int32_t value, const QString& type);
@@ -72,7 +81,10 @@ private:
                  const std::function<const QImage&(const FlightPath::Frame&)>& pictureOf,
                  int32_t pauseUnits);
 
-    std::unique_ptr<DragChip> mDragging;
+    // The preset coin's amount as its field under the table shows it now.
+    QString PresetFieldText(int32_t coin) const;
+
+    const DragChip* mDragging = nullptr;
     int32_t mLastX = 0;
     int32_t mLastY = 0;
     std::vector<DragChip> mRailChips;
@@ -83,5 +95,8 @@ private:
     QRegion mPending;
     int64_t mFramesShown = 0;
     FlightPath::Frame mLastFrame;
-    bool mMouseClaimed = false;
+    // The button whose press owns the current gesture; none between gestures.
+    Qt::MouseButton mGestureButton = Qt::NoButton;
+    bool mContextualClick = false;
+    bool mChipDrawn = false; // the chip in the hand has been drawn at (mLastX, mLastY)
 };

@@ -1,0 +1,136 @@
+#include "HandPlacement.h"
+
+#include "CalcsModule.h"
+#include "Money.h"
+#include "OddsLimits.h"
+#include "ZoneTable.h"
+
+namespace {
+
+const QChar CR(13);
+
+QString Num(int32_t n) {
+    return QString::number(n);
+}
+
+bool IsPlaceZone(int32_t zone) {
+    return zone >= 5 && zone <= 10;
+}
+
+QString BuyLine(const ZoneObj& zone) {
+    return zone.Desc + ": Added BUY marker (5% vig for True Odds).";
+}
+
+// The automatic marker goes on Place 4 and Place 10 from this much on.
+constexpr int32_t AutoBuyFrom = 25;
+
+} // namespace
+
+HandPlacement::HandPlacement(CalcsModule& calcs) : mCalcs(calcs) {
+}
+
+std::optional<QString> HandPlacement::RailRefusal(int32_t rail, int32_t amount) {
+    if (rail >= amount)
+        return std::nullopt;
+    const QString available = rail < 1 ? QStringLiteral("There is only No Money available to Bet.")
+                                       : "There is only $" + Num(rail) + " available to Bet.";
+    return available + CR + " See Cashier.";
+}
+
+int32_t HandPlacement::PresetAmount(const QString& fieldText) {
+    return CalcsModule::LeadingNumber(fieldText);
+}
+
+bool HandPlacement::Drop(int32_t zone, int32_t amount, const QString& type,
+                         const QImage& buyMarker) {
+    GameScreen& screen = mCalcs.Screen();
+    if (zone < 1) {
+        screen.RedrawTable();
+        return false;
+    }
+    bool layOdds = false;
+    if (const auto refusal = Refusal(zone, amount, type, layOdds)) {
+        screen.ShowMessage(*refusal);
+        screen.RedrawTable();
+        return false;
+    }
+    // The two upper C&E areas book on the bet they stand for.
+    int32_t target = zone;
+    if (layOdds)
+        target = 53;
+    else if (zone == 23)
+        target = 24;
+    else if (zone == 25)
+        target = 26;
+    Book(target, amount, type, buyMarker);
+
+    screen.RedrawTable();
+    mCalcs.ShowStats();
+    mCalcs.CheckOdds();
+    mCalcs.ComeOddsPlacardOnOff();
+    return true;
+}
+
+std::optional<QString> HandPlacement::Refusal(int32_t zone, int32_t amount, const QString& type,
+                                              bool& layOdds) {
+    // The BUY marker only marks place bets that stand, whatever the point.
+    if (type == "BUY") {
+        if (zone == 7 || zone == 8)
+            return QStringLiteral("The BUY marker is never placed on the Place 6 or 8.");
+        if (!IsPlaceZone(zone))
+            return QStringLiteral("The BUY marker is only placed on Place Number Bets.");
+        if (mCalcs.GetZoneDollars(zone) < 1)
+            return QStringLiteral("The BUY marker is only placed on existing Place Number Bets.");
+    }
+    OddsLimits::OddsDrop drop;
+    drop.Amount = amount;
+    drop.StdOdds = mCalcs.StdOdds;
+    drop.FreeOddsLimit = mCalcs.FreeOddsLimit;
+    if (mCalcs.PointEstablished) {
+        if (zone == 1)
+            return QStringLiteral("No Pass Line bets after the Point is Established.");
+        if (zone == 52) {
+            drop.Bet = mCalcs.GetZoneDollars(1);
+            drop.Odds = mCalcs.GetZoneDollars(52);
+            if (auto refusal = OddsLimits::PassLineOdds(mCalcs.Point, drop))
+                return refusal;
+        } else if (zone == 2) {
+            // Once the point is on, the don't pass takes no new money: only lay odds behind it.
+            drop.Bet = mCalcs.GetZoneDollars(2);
+            drop.Odds = mCalcs.GetZoneDollars(53);
+            if (auto refusal = OddsLimits::LayOdds(mCalcs.Point, drop))
+                return refusal;
+            layOdds = true;
+        }
+    } else if (zone == 52) {
+        return QStringLiteral("Pass Line Odds bet are made AFTER the Point is Established.");
+    }
+    if (zone >= 27 && zone <= 38) {
+        drop.Bet = mCalcs.GetZoneDollars(zone + ZoneTable::OddsOffset);
+        drop.Odds = mCalcs.GetZoneDollars(zone);
+        if (auto refusal = OddsLimits::ComeOdds(zone, drop))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
+void HandPlacement::Book(int32_t target, int32_t amount, const QString& type,
+                         const QImage& buyMarker) {
+    ZoneObj& zone = mCalcs.Zone(target);
+    // The rail covered the chip, so the sum stays within the money there is.
+    zone.Value = Money::Add(zone.Value, amount);
+    zone.Type = type;
+    if (type == "BUY") {
+        zone.LastChip = buyMarker;
+        mCalcs.AppendLog(BuyLine(zone));
+    } else {
+        zone.LastChip = mCalcs.Screen().ChipFace(zone.Value);
+        mCalcs.AppendLog(zone.Desc + ": Added $" + Num(amount) + " Bet.");
+    }
+    // The marker is put (and logged) after every booking that leaves Place 4 or 10 high enough.
+    if (mCalcs.PutBuyAuto && (target == 5 || target == 10) && zone.Value >= AutoBuyFrom) {
+        zone.LastChip = buyMarker;
+        zone.Type = "BUY";
+        mCalcs.AppendLog(BuyLine(zone));
+    }
+}
