@@ -31,6 +31,10 @@ struct DropCase {
     bool AutoBuy = true;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class DropTest : public TableFixture, public ::testing::WithParamInterface<DropCase> {
 protected:
     QImage BuyMarker() const {
@@ -354,6 +358,10 @@ struct RailCase {
     int32_t Amount;
     const char* Refusal; // nullptr: picked up
 };
+
+void PrintTo(const RailCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class RailTest : public ::testing::TestWithParam<RailCase> {};
 

@@ -34,6 +34,10 @@ struct LimitCase {
     const char* Refusal;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class OddsLimitTest : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(OddsLimitTest, AcceptsUpToTheLimitAndRefusesOneDollarMore) {
@@ -143,6 +147,10 @@ struct DropCase {
     OddsLimits::OddsDrop Drop;
     const char* Refusal; // nullptr: accepted
 };
+
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class OddsDropTest : public ::testing::TestWithParam<DropCase> {};
 

@@ -12,6 +12,10 @@ struct ClickCase {
     bool TakenDown;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class TakeDownClickTest : public HandFixture, public ::testing::WithParamInterface<ClickCase> {};
 
 // The pass line odds reach down to y 510, the row just above the rail chips.

@@ -1,0 +1,96 @@
+// One drag event of a chip over a full table beside one full recomposition of the table: the
+// chip in the hand repaints only the boxes it leaves and enters, so it must cost far less.
+#include "CalcsModule.h"
+#include "DragCanvas.h"
+#include "GameFolder.h"
+#include "TableLayout.h"
+#include "TableShared.h"
+#include "WindowServices.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// The opened table, shown offscreen, with a chip on every zone that can hold one.
+class FullTable {
+public:
+    FullTable() {
+        WindowServices::Current().ShowMessage = [](const QString&) {};
+        GameFolder::SetPath(QStringLiteral(VELLORAN_BUNDLE_DIR));
+        mWindow = std::make_unique<TableLayout>();
+        mWindow->Event_Open();
+        CalcsModule& calcs = CalcsModule::Shared();
+        calcs.BankRoll = 100000;
+        for (int32_t zone = 1; zone <= 59; ++zone) {
+            calcs.Zone(zone).Value = 25;
+            calcs.Zone(zone).LastChip = TableLayout::GetChipFace(25);
+        }
+        calcs.ShowStats();
+        mWindow->show();
+        mWindow->ShowImages();
+        Canvas().PaintPending();
+    }
+    ~FullTable() { CalcsModule::Shared().ResetToStart(); }
+
+    TableLayout& Window() { return *mWindow; }
+    DragCanvas& Canvas() { return *mWindow->Canvas1(); }
+
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, Canvas().mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&Canvas(), &event);
+    }
+
+private:
+    std::unique_ptr<TableLayout> mWindow;
+};
+
+// A real mouse-move event to the canvas while the $5 chip is in the hand, painted at once.
+void BM_DragEventOverFullTable(benchmark::State& state) {
+    FullTable table;
+    table.Send(QEvent::MouseButtonPress, {402, 542}, Qt::LeftButton);
+    if (!table.Canvas().isVisible() || !table.Canvas().ChipInHand()) {
+        state.SkipWithError("no chip in the hand over a shown table");
+        return;
+    }
+    // Small steps over the chips on the place numbers, as a hand moves.
+    int32_t step = 0;
+    for (auto _ : state) {
+        const QPoint at(300 + (step % 200), 170 + (step % 7));
+        ++step;
+        table.Send(QEvent::MouseMove, at, Qt::LeftButton);
+        table.Canvas().PaintPending();
+    }
+    table.Send(QEvent::MouseButtonRelease, {600, 300}, Qt::NoButton);
+}
+BENCHMARK(BM_DragEventOverFullTable)->Unit(benchmark::kMicrosecond);
+
+// One full recomposition of the same table, painted at once.
+void BM_ShowImagesOverFullTable(benchmark::State& state) {
+    FullTable table;
+    for (auto _ : state) {
+        table.Window().ShowImages();
+        table.Canvas().PaintPending();
+    }
+}
+BENCHMARK(BM_ShowImagesOverFullTable)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The settings file of the runs goes to a scratch folder, never the user's own.
+    QTemporaryDir scratch;
+    qputenv("XDG_DATA_HOME", scratch.path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
