@@ -59,8 +59,8 @@ void ChipBody(QPainter& p, QColor base, QColor spots, QColor ring) {
     p.drawEllipse(c, 14.5, 14.5);
 }
 
-QImage LabelButton(int w, int h, QColor top, QColor bottom, const QString& text, int size,
-                   const QString& small = {}) {
+QImage LabelButton(PrintedWords& words, int w, int h, QColor top, QColor bottom, QColor ink,
+                   const QString& text, int size, const QString& small = {}) {
     QImage image = Transparent(w, h);
     QPainter p(&image);
     Begin(p);
@@ -72,14 +72,11 @@ QImage LabelButton(int w, int h, QColor top, QColor bottom, const QString& text,
     p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 7, 7);
     p.setPen(QPen(QColor(255, 255, 255, 90), 1));
     p.drawLine(QPointF(7, 2), QPointF(w - 7, 2));
-    p.setPen(QColor(255, 255, 255));
-    p.setFont(Font(size));
     if (small.isEmpty()) {
-        p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, text);
+        words.Print(p, QRectF(0, 0, w, h), text, Font(size), ink);
     } else {
-        p.drawText(QRectF(0, 2, w, h * 0.58), Qt::AlignCenter, text);
-        p.setFont(Font(9, true, true));
-        p.drawText(QRectF(0, h * 0.55, w, h * 0.4), Qt::AlignCenter, small);
+        words.Print(p, QRectF(0, 2, w, h * 0.58), text, Font(size), ink);
+        words.Print(p, QRectF(0, h * 0.55, w, h * 0.4), small, Font(9, true, true), ink);
     }
     return image;
 }
@@ -125,17 +122,25 @@ QImage PicturePainter::GoldCoin() {
 }
 
 QImage PicturePainter::BuyMarker() {
+    PrintedWords words;
+    return BuyMarker(words);
+}
+
+QImage PicturePainter::BuyMarker(PrintedWords& words) {
     QImage image = Transparent(44, 44);
     QPainter p(&image);
     Begin(p);
     ChipBody(p, QColor(250, 200, 40), QColor(40, 40, 40), QColor(40, 40, 40));
-    p.setPen(QColor(20, 20, 20));
-    p.setFont(Font(12));
-    p.drawText(QRectF(0, 0, 44, 44), Qt::AlignCenter, "BUY");
+    words.Print(p, QRectF(0, 0, 44, 44), "BUY", Font(12), QColor(20, 20, 20));
     return image;
 }
 
 QImage PicturePainter::Puck(bool on) {
+    PrintedWords words;
+    return Puck(on, words);
+}
+
+QImage PicturePainter::Puck(bool on, PrintedWords& words) {
     QImage image = Transparent(40, 40);
     QPainter p(&image);
     Begin(p);
@@ -154,8 +159,7 @@ QImage PicturePainter::Puck(bool on) {
     p.setPen(QPen(ink, 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 15, 15);
-    p.setFont(Font(on ? 14 : 12));
-    p.drawText(QRectF(0, 0, 40, 40), Qt::AlignCenter, on ? "ON" : "OFF");
+    words.Print(p, QRectF(0, 0, 40, 40), on ? "ON" : "OFF", Font(on ? 14 : 12), ink);
     return image;
 }
 
@@ -183,10 +187,9 @@ QImage PicturePainter::SmallDice(int first, int second) {
     QImage image(32, 16, QImage::Format_RGB32);
     image.fill(QColor(255, 255, 255));
     QPainter p(&image);
-    DiceArt::Style s = DiceArt::CasinoRed();
-    s.Shaded = false;
-    DiceArt::Draw(p, QRectF(0.5, 0.5, 15, 15), first, s);
-    DiceArt::Draw(p, QRectF(16.5, 0.5, 15, 15), second, s);
+    const DiceArt::Style s = DiceArt::CasinoRed();
+    DiceArt::DrawSmall(p, QPoint(0, 0), first, s);
+    DiceArt::DrawSmall(p, QPoint(DiceArt::SmallSide, 0), second, s);
     return image;
 }
 
@@ -224,18 +227,33 @@ QImage PicturePainter::WinnerHighlight() {
 }
 
 QImage PicturePainter::RollButton() {
-    QImage image = LabelButton(94, 34, QColor(70, 140, 240), QColor(16, 60, 170), "ROLL DICE", 14);
-    return image;
+    PrintedWords words;
+    return RollButton(words);
+}
+
+QImage PicturePainter::RollButton(PrintedWords& words) {
+    return LabelButton(words, 94, 34, QColor(70, 140, 240), QColor(16, 60, 170), Qt::white,
+                       "ROLL DICE", 14);
 }
 
 QImage PicturePainter::SponsorButton() {
-    return LabelButton(148, 36, QColor(150, 24, 30), QColor(80, 8, 12), "VELLORAN", 15,
-                       "visit our web page");
+    PrintedWords words;
+    return SponsorButton(words);
+}
+
+QImage PicturePainter::SponsorButton(PrintedWords& words) {
+    return LabelButton(words, 148, 36, QColor(150, 24, 30), QColor(80, 8, 12), Qt::white,
+                       "VELLORAN", 15, "visit our web page");
 }
 
 QImage PicturePainter::ComeOddsButton() {
-    return LabelButton(100, 46, QColor(236, 170, 40), QColor(160, 96, 10), "COME ODDS", 13,
-                       "odds on come bets");
+    PrintedWords words;
+    return ComeOddsButton(words);
+}
+
+QImage PicturePainter::ComeOddsButton(PrintedWords& words) {
+    return LabelButton(words, 100, 46, QColor(200, 118, 14), QColor(130, 70, 4), Qt::white,
+                       "COME ODDS", 13, "odds on come bets");
 }
 
 QImage PicturePainter::SoundIcon(bool on) {

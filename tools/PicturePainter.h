@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintedWords.h"
+
 #include <QColor>
 #include <QImage>
 
@@ -11,6 +13,12 @@ public:
     static QImage GoldCoin();
     static QImage BuyMarker();
     static QImage Puck(bool on);
+    // The pictures that carry words, recording them in words (see PrintedWords).
+    static QImage BuyMarker(PrintedWords& words);
+    static QImage Puck(bool on, PrintedWords& words);
+    static QImage RollButton(PrintedWords& words);
+    static QImage SponsorButton(PrintedWords& words);
+    static QImage ComeOddsButton(PrintedWords& words);
     // Two dice in mid-air; frame 0 to 3.
     static QImage TumblingDice(int frame);
     // The dice that stand on the table after a roll.

@@ -22,6 +22,8 @@ constexpr int RailTop = 512;
 const QColor Red(226, 52, 40);
 const QColor Gold(246, 214, 96);
 const QColor White(250, 250, 244);
+// Red on the green felt reads poorly (about 1.2:1): red words get a rim of this colour.
+const QColor RedRim = White;
 
 const HitRect& Rect(int zone) {
     for (const HitRect& r : ZoneTable::HitRects) {
@@ -45,13 +47,6 @@ QFont Font(int pixelSize, bool bold = true, bool condensed = false, bool serif =
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
-}
-
-void Text(QPainter& p, const QRectF& r, const QString& text, const QFont& font, QColor colour,
-          int flags = Qt::AlignCenter) {
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(r, flags, text);
 }
 
 // The line between two rectangles that face each other across a gap lies in the middle of the
@@ -162,7 +157,7 @@ void DicePair(QPainter& p, QPointF topLeft, int a, int b, double side) {
     DiceArt::Draw(p, QRectF(topLeft + QPointF(side + 3, 0), QSizeF(side, side)), b, s);
 }
 
-void NumberColumns(QPainter& p) {
+void NumberColumns(QPainter& p, PrintedWords& w) {
     const char* names[] = {"4", "5", "SIX", "8", "NINE", "10"};
     const char* placePays[] = {"9 TO 5", "7 TO 5", "7 TO 6", "7 TO 6", "7 TO 5", "9 TO 5"};
     for (int i = 0; i < 6; ++i) {
@@ -170,23 +165,23 @@ void NumberColumns(QPainter& p) {
         const QRectF dontCome = Box(Rect(33 + i));
         const QRectF come = Box(Rect(27 + i));
         const QRectF place = Box(Rect(5 + i));
-        Text(p, QRectF(lay.left(), lay.top() + 1, lay.width(), 12), "LAY", Font(10), White);
-        Text(p, QRectF(lay.left(), lay.bottom() - 12, lay.width(), 11), "TRUE ODDS -5%",
-             Font(8, false, true), White);
-        Text(p, QRectF(dontCome.left(), dontCome.top() + 1, dontCome.width(), 11), "DON'T COME",
-             Font(9, true, true), White);
+        w.Print(p, QRectF(lay.left(), lay.top() + 1, lay.width(), 12), "LAY", Font(10), White);
+        w.Print(p, QRectF(lay.left(), lay.bottom() - 12, lay.width(), 11), "TRUE ODDS -5%",
+                Font(9, true, true), White);
+        w.Print(p, QRectF(dontCome.left(), dontCome.top() + 1, dontCome.width(), 11), "DON'T COME",
+                Font(9, true, true), White);
         // The number sits above the row of come chips, where the ON puck lands.
         const bool word = QString(names[i]).size() > 2;
-        Text(p, QRectF(come.left(), come.top() - 1, come.width(), 24), names[i],
-             Font(word ? 21 : 25, true, word, true), Gold);
-        Text(p, QRectF(place.left(), place.top() + 1, place.width(), 11), "PLACE",
-             Font(9, true, true), White);
-        Text(p, QRectF(place.left(), place.bottom() - 11, place.width(), 11), placePays[i],
-             Font(9, true, true), White);
+        w.Print(p, QRectF(come.left(), come.top() - 1, come.width(), 24), names[i],
+                Font(word ? 21 : 25, true, word, true), Gold);
+        w.Print(p, QRectF(place.left(), place.top() + 1, place.width(), 11), "PLACE",
+                Font(9, true, true), White);
+        w.Print(p, QRectF(place.left(), place.bottom() - 11, place.width(), 11), placePays[i],
+                Font(9, true, true), White);
     }
 }
 
-void Hardways(QPainter& p) {
+void Hardways(QPainter& p, PrintedWords& w) {
     struct Hard {
         int Zone;
         int Face;
@@ -197,25 +192,33 @@ void Hardways(QPainter& p) {
     for (const Hard& h : hards) {
         const QRectF r = Box(Rect(h.Zone));
         DicePair(p, QPointF(r.center().x() - 20.5, r.top() + 5), h.Face, h.Face, 19);
-        Text(p, QRectF(r.left(), r.top() + 26, r.width(), 12), h.Pays, Font(10), White);
+        w.Print(p, QRectF(r.left(), r.top() + 26, r.width(), 12), h.Pays, Font(10), White);
     }
     const QRectF top(12, 14, 184, 44);
-    Text(p, top.adjusted(0, 2, 0, -22), "HARDWAYS", Font(15), Gold);
-    Text(p, top.adjusted(0, 22, 0, 0), "WORK ON THE COME-OUT", Font(9, true, true), White);
+    w.Print(p, top.adjusted(0, 2, 0, -22), "HARDWAYS", Font(15), Gold);
+    w.Print(p, top.adjusted(0, 22, 0, 0), "WORK ON THE COME-OUT", Font(9, true, true), White);
 }
 
-void OneRolls(QPainter& p) {
+void OneRolls(QPainter& p, PrintedWords& w) {
     const QRectF seven = Box(Rect(16));
-    Text(p, QRectF(seven.left() + 4, seven.top(), 56, seven.height()), "4 TO 1", Font(10), White);
-    Text(p, QRectF(seven.right() - 60, seven.top(), 56, seven.height()), "4 TO 1", Font(10), White);
-    Text(p, QRectF(seven.center().x() - 30, seven.top() + 1, 60, 11), "ANY", Font(9), Red);
-    Text(p, QRectF(seven.center().x() - 36, seven.bottom() - 13, 72, 13), "SEVEN", Font(11), Red);
+    w.Print(p, QRectF(seven.left() + 4, seven.top(), 56, seven.height()), "4 TO 1", Font(10),
+            White);
+    w.Print(p, QRectF(seven.right() - 60, seven.top(), 56, seven.height()), "4 TO 1", Font(10),
+            White);
+    // One pixel lower than the other notes, so its rim clears the area's border.
+    w.PrintWithHalo(p, QRectF(seven.center().x() - 30, seven.top() + 2, 60, 11), "ANY", Font(9),
+                    Red, RedRim, 1.5);
+    w.PrintWithHalo(p, QRectF(seven.center().x() - 36, seven.bottom() - 13, 72, 13), "SEVEN",
+                    Font(11), Red, RedRim, 1.5);
 
     const QRectF craps = Box(Rect(17));
-    Text(p, QRectF(craps.left() + 4, craps.top(), 56, craps.height()), "7 TO 1", Font(10), White);
-    Text(p, QRectF(craps.right() - 60, craps.top(), 56, craps.height()), "7 TO 1", Font(10), White);
-    Text(p, QRectF(craps.center().x() - 30, craps.top() + 1, 60, 11), "ANY", Font(9), White);
-    Text(p, QRectF(craps.center().x() - 36, craps.bottom() - 13, 72, 13), "CRAPS", Font(11), White);
+    w.Print(p, QRectF(craps.left() + 4, craps.top(), 56, craps.height()), "7 TO 1", Font(10),
+            White);
+    w.Print(p, QRectF(craps.right() - 60, craps.top(), 56, craps.height()), "7 TO 1", Font(10),
+            White);
+    w.Print(p, QRectF(craps.center().x() - 30, craps.top() + 1, 60, 11), "ANY", Font(9), White);
+    w.Print(p, QRectF(craps.center().x() - 36, craps.bottom() - 13, 72, 13), "CRAPS", Font(11),
+            White);
 
     struct Horn {
         int Zone;
@@ -227,12 +230,12 @@ void OneRolls(QPainter& p) {
     for (const Horn& h : horns) {
         const QRectF r = Box(Rect(h.Zone));
         DicePair(p, QPointF(r.center().x() - 16, r.bottom() - 30), h.A, h.B, 14.5);
-        Text(p, QRectF(r.left(), r.bottom() - 13, r.width(), 12), h.Pays, Font(9, true, true),
-             White);
+        w.Print(p, QRectF(r.left(), r.bottom() - 13, r.width(), 12), h.Pays, Font(9, true, true),
+                White);
     }
     const QRectF horn = Box(Rect(22));
-    Text(p, QRectF(horn.left(), horn.top() + 1, horn.width(), 13), "HORN", Font(11), Gold);
-    Text(p, QRectF(horn.left(), horn.bottom() - 12, horn.width(), 11), "BET", Font(9), Gold);
+    w.Print(p, QRectF(horn.left(), horn.top() + 1, horn.width(), 13), "HORN", Font(11), Gold);
+    w.Print(p, QRectF(horn.left(), horn.bottom() - 12, horn.width(), 11), "BET", Font(9), Gold);
 
     // The C and E circles.
     p.setRenderHint(QPainter::Antialiasing);
@@ -242,20 +245,21 @@ void OneRolls(QPainter& p) {
         p.setBrush(zone <= 24 ? QColor(168, 28, 28) : QColor(24, 64, 150));
         p.drawEllipse(r);
         // The letter sits high: the chip spot of a C or E bet is near the circle's centre.
-        Text(p, QRectF(r.left(), r.top() + 1, r.width(), 14), zone <= 24 ? "C" : "E", Font(12),
-             White);
+        w.Print(p, QRectF(r.left(), r.top() + 1, r.width(), 14), zone <= 24 ? "C" : "E", Font(12),
+                White);
     }
     const QRectF ceLabel(212, 308, 84, 34);
-    Text(p, ceLabel.adjusted(0, 2, 0, -16), "C & E", Font(11), Gold);
-    Text(p, ceLabel.adjusted(0, 17, 0, 0), "7:1   15:1", Font(9, true, true), White);
+    w.Print(p, ceLabel.adjusted(0, 2, 0, -16), "C & E", Font(11), Gold);
+    w.Print(p, ceLabel.adjusted(0, 17, 0, 0), "7:1   15:1", Font(9, true, true), White);
 
-    const QRectF title(10, 222, 186, 40);
-    Text(p, title.adjusted(0, 2, 0, -18), "ONE ROLL BETS", Font(14), Gold);
-    Text(p, title.adjusted(0, 22, 0, 0), "HORN PAYS 30:1 AND 15:1 ON A QUARTER",
-         Font(8, true, true), White);
+    // Wider than the area below it: the note runs across the felt beside it.
+    const QRectF title(2, 222, 202, 40);
+    w.Print(p, title.adjusted(0, 2, 0, -18), "ONE ROLL BETS", Font(14), Gold);
+    w.Print(p, title.adjusted(0, 22, 0, 0), "HORN PAYS 30:1 AND 15:1 ON A QUARTER",
+            Font(9, true, true), White);
 }
 
-void Field(QPainter& p) {
+void Field(QPainter& p, PrintedWords& w) {
     const QRectF r = Box(Rect(3));
     const int numbers[] = {2, 3, 4, 9, 10, 11, 12};
     const double x0 = 450, x1 = r.right() - 22;
@@ -269,40 +273,43 @@ void Field(QPainter& p) {
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(QPointF(cx, cell.center().y()), 15, 13);
         }
-        Text(p, cell, QString::number(numbers[i]), Font(19, true, false, true), White);
+        w.Print(p, cell, QString::number(numbers[i]), Font(19, true, false, true), White);
         if (circled)
-            Text(p, QRectF(cx - 30, r.top() + 31, 60, 11), numbers[i] == 2 ? "DOUBLE" : "TRIPLE",
-                 Font(9, true, true), Gold);
+            w.Print(p, QRectF(cx - 30, r.top() + 31, 60, 11), numbers[i] == 2 ? "DOUBLE" : "TRIPLE",
+                    Font(9, true, true), Gold);
     }
-    Text(p, QRectF(470, r.top() + 40, 250, 34), "FIELD", Font(30, true, false, true), Gold);
+    w.Print(p, QRectF(470, r.top() + 40, 250, 34), "FIELD", Font(30, true, false, true), Gold);
 }
 
-void LineBets(QPainter& p) {
+void LineBets(QPainter& p, PrintedWords& w) {
     const QRectF come = Box(Rect(4));
-    Text(p, QRectF(460, come.top(), 300, come.height()), "COME", Font(64, true, false, true), Red);
+    w.PrintWithHalo(p, QRectF(460, come.top(), 300, come.height()), "COME",
+                    Font(64, true, false, true), Red, RedRim, 3);
 
     const QRectF dcBar = Box(Rect(11));
-    Text(p, QRectF(dcBar.left(), dcBar.top() + 2, dcBar.width(), 12), "DON'T", Font(11), White);
-    Text(p, QRectF(dcBar.left(), dcBar.top() + 14, dcBar.width(), 12), "COME", Font(11), White);
-    Text(p, QRectF(dcBar.left(), dcBar.bottom() - 32, dcBar.width(), 12), "BAR", Font(11), White);
+    w.Print(p, QRectF(dcBar.left(), dcBar.top() + 2, dcBar.width(), 12), "DON'T", Font(11), White);
+    w.Print(p, QRectF(dcBar.left(), dcBar.top() + 14, dcBar.width(), 12), "COME", Font(11), White);
+    w.Print(p, QRectF(dcBar.left(), dcBar.bottom() - 32, dcBar.width(), 12), "BAR", Font(11),
+            White);
     DicePair(p, QPointF(dcBar.center().x() - 16, dcBar.bottom() - 18), 6, 6, 14.5);
 
     const QRectF dontPass = Box(Rect(2));
-    Text(p, QRectF(490, dontPass.top(), 240, dontPass.height()), "DON'T PASS BAR", Font(20), White);
+    w.Print(p, QRectF(490, dontPass.top(), 240, dontPass.height()), "DON'T PASS BAR", Font(20),
+            White);
     DicePair(p, QPointF(734, dontPass.center().y() - 10), 6, 6, 20);
 
     const QRectF pass = Box(Rect(1));
-    Text(p, QRectF(470, pass.top(), 300, pass.height()), "PASS LINE", Font(30, true, false, true),
-         White);
+    w.Print(p, QRectF(470, pass.top(), 300, pass.height()), "PASS LINE",
+            Font(30, true, false, true), White);
 
     const QRectF odds = Box(Rect(52));
-    Text(p, QRectF(450, odds.top(), 340, odds.height()), "PASS LINE ODDS  ·  PAYS TRUE ODDS",
-         Font(13), Gold);
+    w.Print(p, QRectF(450, odds.top(), 340, odds.height()), "PASS LINE ODDS  ·  PAYS TRUE ODDS",
+            Font(13), Gold);
 }
 
-void Title(QPainter& p) {
-    Text(p, QRectF(760, 14, 124, 22), "VELLORAN", Font(16, true, false, true), Gold);
-    Text(p, QRectF(760, 34, 124, 14), "CASINO CRAPS", Font(9, true, true), White);
+void Title(QPainter& p, PrintedWords& w) {
+    w.Print(p, QRectF(760, 14, 124, 22), "VELLORAN", Font(16, true, false, true), Gold);
+    w.Print(p, QRectF(760, 34, 124, 14), "CASINO CRAPS", Font(9, true, true), White);
 }
 
 } // namespace
@@ -316,6 +323,11 @@ QColor TablePainter::Line() {
 }
 
 QImage TablePainter::Paint() {
+    PrintedWords words;
+    return Paint(words);
+}
+
+QImage TablePainter::Paint(PrintedWords& words) {
     QImage image(ZoneTable::TableWidth, ZoneTable::TableHeight, QImage::Format_RGB32);
     {
         QPainter p(&image);
@@ -331,11 +343,11 @@ QImage TablePainter::Paint() {
             Outline(p, r);
     }
     p.setRenderHint(QPainter::Antialiasing);
-    NumberColumns(p);
-    Hardways(p);
-    OneRolls(p);
-    Field(p);
-    LineBets(p);
-    Title(p);
+    NumberColumns(p, words);
+    Hardways(p, words);
+    OneRolls(p, words);
+    Field(p, words);
+    LineBets(p, words);
+    Title(p, words);
     return image;
 }

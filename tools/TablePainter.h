@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintedWords.h"
+
 #include <QImage>
 
 // Draws the craps layout from the zone table: every betting area inside its hit rectangle, its
@@ -7,6 +9,8 @@
 class TablePainter {
 public:
     static QImage Paint();
+    // Records every printed word in words; with words not drawing, paints the ground alone.
+    static QImage Paint(PrintedWords& words);
 
     static QColor Felt();
     static QColor Line();
