@@ -6,6 +6,12 @@
 #include "DragCanvas.h"
 #include "EventCanvas.h"
 #include "MenuBar1.h"
+#include "Preset1.h"
+#include "Preset2.h"
+#include "Preset3.h"
+#include "Preset4.h"
+#include "Preset5.h"
+#include "PresetBets.h"
 #include "Producer.h"
 #include "RailChips.h"
 #include "StartSteps.h"
@@ -392,32 +398,37 @@ bool TableLayout::CashierBtn_MouseDown(int32_t, int32_t, bool contextual) {
     return false;
 }
 
-// The preset bets and the odds buttons come with their own steps.
 void TableLayout::Preset1Btn_Action() {
+    PresetBets(CalcsModule::Shared(), TableMedia::ChipBuy()).Lay(PresetPattern::PassLine());
 }
-bool TableLayout::Preset1Btn_MouseDown(int32_t, int32_t, bool) {
-    return false;
+bool TableLayout::Preset1Btn_MouseDown(int32_t, int32_t, bool contextual) {
+    return PresetDialog::OpenOnContextualClick<Preset1>(contextual, WindowNotifier::Shared(), this);
 }
 void TableLayout::Preset2Btn_Action() {
+    PresetBets(CalcsModule::Shared(), TableMedia::ChipBuy()).Lay(PresetPattern::DontPass());
 }
-bool TableLayout::Preset2Btn_MouseDown(int32_t, int32_t, bool) {
-    return false;
+bool TableLayout::Preset2Btn_MouseDown(int32_t, int32_t, bool contextual) {
+    return PresetDialog::OpenOnContextualClick<Preset2>(contextual, WindowNotifier::Shared(), this);
 }
 void TableLayout::Preset3Btn_Action() {
+    PresetBets(CalcsModule::Shared(), TableMedia::ChipBuy()).Lay(PresetPattern::Place());
 }
-bool TableLayout::Preset3Btn_MouseDown(int32_t, int32_t, bool) {
-    return false;
+bool TableLayout::Preset3Btn_MouseDown(int32_t, int32_t, bool contextual) {
+    return PresetDialog::OpenOnContextualClick<Preset3>(contextual, WindowNotifier::Shared(), this);
 }
 void TableLayout::Preset5Btn_Action() {
+    PresetBets(CalcsModule::Shared(), TableMedia::ChipBuy()).Lay(PresetPattern::OneRoll());
 }
-bool TableLayout::Preset5Btn_MouseDown(int32_t, int32_t, bool) {
-    return false;
+bool TableLayout::Preset5Btn_MouseDown(int32_t, int32_t, bool contextual) {
+    return PresetDialog::OpenOnContextualClick<Preset5>(contextual, WindowNotifier::Shared(), this);
 }
 void TableLayout::Preset4Btn_Action() {
+    PresetBets(CalcsModule::Shared(), TableMedia::ChipBuy()).Lay(PresetPattern::Hardways());
 }
-bool TableLayout::Preset4Btn_MouseDown(int32_t, int32_t, bool) {
-    return false;
+bool TableLayout::Preset4Btn_MouseDown(int32_t, int32_t, bool contextual) {
+    return PresetDialog::OpenOnContextualClick<Preset4>(contextual, WindowNotifier::Shared(), this);
 }
+// The odds buttons come with their own step.
 void TableLayout::MaxOddsBtn_Action() {
 }
 

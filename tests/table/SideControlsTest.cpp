@@ -159,9 +159,8 @@ TEST_F(ButtonTest, ButtonsOfLaterStepsAreThereAndDoNothingYet) {
     Messages.clear(); // the missing test sounds
     Window->show();
     const QString log = Window->ResultsMsg()->toPlainText();
-    for (QPushButton* b : {Window->Preset1Btn(), Window->Preset2Btn(), Window->Preset3Btn(),
-                           Window->Preset4Btn(), Window->Preset5Btn(), Window->MaxOddsBtn()})
-        QTest::mouseClick(b, Qt::LeftButton);
+    // The preset buttons lay their bets now (tests/presets).
+    QTest::mouseClick(Window->MaxOddsBtn(), Qt::LeftButton);
     EXPECT_EQ(Window->ResultsMsg()->toPlainText(), log);
     EXPECT_TRUE(Messages.isEmpty());
 }

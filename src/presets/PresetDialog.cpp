@@ -1,0 +1,130 @@
+#include "PresetDialog.h"
+
+#include "CalcsModule.h"
+#include "DialogKit.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The limit a field keeps for typing while it shows a longer stored amount.
+const char* const TypedLimit = "presetTypedLimit";
+
+} // namespace
+
+PresetDialog::PresetDialog(Notifier& notifier, QWidget* owner)
+    : QDialog(owner), mNotifier(notifier) {
+}
+
+int32_t PresetDialog::ReadAmount(const QLineEdit* field) {
+    return CalcsModule::LeadingNumber(field->text());
+}
+
+void PresetDialog::ShowAmount(QLineEdit* field, int32_t amount) {
+    const QString text = QString::number(amount);
+    // A hand-edited settings file may hold more digits than a field takes: cutting them would
+    // change the amount the next read stores.
+    const int limit = field->property(TypedLimit).toInt();
+    field->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+    field->setText(text);
+}
+
+void PresetDialog::SetUpWindow(const QString& title, int width, int height) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(title);
+    setFixedSize(width, height);
+    setModal(false);
+}
+
+QLineEdit* PresetDialog::MakeAmountField(QWidget* parent, const char* name, int maxLength,
+                                         int textSize, int left, int top, int width, int height) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    DialogKit::SetTextSize(field, textSize);
+    DialogKit::Place(field, this, left, top, width, height);
+    // Digits only: a mask of digit places would also let a sign or a blank in.
+    static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+    field->setValidator(new QRegularExpressionValidator(digits, field));
+    field->setProperty(TypedLimit, maxLength);
+    field->setMaxLength(maxLength);
+    connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+        const int limit = field->property(TypedLimit).toInt();
+        if (text.size() <= limit)
+            field->setMaxLength(limit);
+    });
+    field->installEventFilter(this);
+    return field;
+}
+
+QLabel* PresetDialog::MakeLabel(QWidget* parent, const char* name, const QString& text,
+                                int textSize, int left, int top, int width, int height) {
+    auto* label = new QLabel(DialogKit::DisplayText(text), parent);
+    label->setObjectName(name);
+    DialogKit::SetTextSize(label, textSize);
+    DialogKit::Place(label, this, left, top, width, height);
+    return label;
+}
+
+QPushButton* PresetDialog::MakeButton(const char* name, const QString& caption, bool isDefault,
+                                      int left, int top, int width, int height) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    DialogKit::SetTextSize(button, 16);
+    DialogKit::Place(button, this, left, top, width, height);
+    button->setDefault(isDefault);
+    button->setAutoDefault(false);
+    // Reached by Tab, but a click leaves the focus in the field: Cancel must not store the
+    // amount being typed by taking the focus from its field.
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+void PresetDialog::AmountFieldLeft(QLineEdit*) {
+}
+
+void PresetDialog::ShowMessage(const QString& text) {
+    mNotifier.ShowMessage(text);
+}
+
+void PresetDialog::StoreZeroOrMore(QLineEdit* field, int32_t& amount) {
+    amount = ReadAmount(field);
+    if (amount < 0) {
+        amount = 0;
+        field->setText("0");
+        ShowMessage("Preset Bet Amount must be zero or more.");
+    }
+}
+
+void PresetDialog::MoveFocusTo(QLineEdit* field) {
+    mMovingFocus = true;
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    mMovingFocus = false;
+}
+
+bool PresetDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        field->selectAll();
+        // A click that gave the focus places the cursor after this; select again then.
+        QTimer::singleShot(0, field, [field] {
+            if (field->hasFocus())
+                field->selectAll();
+        });
+    } else if (event->type() == QEvent::FocusOut && !mMovingFocus) {
+        // Only a move to another control of this dialog leaves the field. Another window taking
+        // the focus does not, and one of them is the message box of the field's own check:
+        // counted, it would run the check again over it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            AmountFieldLeft(field);
+    }
+    return false;
+}
