@@ -1,0 +1,99 @@
+#include "OddsWarnings.h"
+
+#include "CalcsModule.h"
+
+namespace {
+
+// One warning check of the status line: the stake on a zone must be a multiple of a divisor.
+struct OddsCheck {
+    int32_t Zone;
+    int32_t Divisor;
+    const char* Text;
+};
+
+const char* const LineOdds59 = "5 and 9 Pass Line Odds pay 3 to 2. Make Odds an Even number. Now $";
+const char* const LineOdds68 =
+    "6 and 8 Pass Line Odds pay 6 to 5. Make Odds a multiple of 5. Now $";
+const char* const DontOdds410 =
+    "4 and 10 Dont Pass Odds pay 1 to 2. Make Odds an Even number. Now $";
+const char* const DontOdds59 =
+    "5 and 9 Dont Pass Odds pay 2 to 3. Make Odds a multiple of 3. Now $";
+const char* const DontOdds68 =
+    "6 and 8 Dont Pass Odds pay 5 to 6. Make Odds a multiple of 6. Now $";
+const char* const ComeOdds59 = "Come Odds on 5 and 9 pay 3 to 2. Make Odds an Even number. Now $";
+const char* const ComeOdds68 = "Come Odds on 6 and 8 pay 6 to 5. Make Odds a multiple of 5. Now $";
+const char* const DcOdds410 = "Dont Come Odds on 4/10 pay 1 to 2. Make Odds an Even number. Now $";
+const char* const DcOdds59 = "Dont Come Odds on 5/9 pay 2 to 3. Make Odds a multiple of 3. Now $";
+const char* const DcOdds68 = "Dont Come Odds on 6/8 pay 5 to 6. Make Odds a multiple of 6. Now $";
+const char* const Lay410 = "Lay Bets on 4 and 10 pay 1 to 2. Make an Even number. Now $";
+const char* const Lay59 = "Lay Bets on 5 and 9 pay 2 to 3. Make a multiple of 3. Now $";
+const char* const Lay68 = "Lay Bets on 6 and 8 pay 5 to 6. Make a multiple of 6. Now $";
+
+// Checks that apply whatever the point, in the order they run (a later failure wins).
+const OddsCheck StandingChecks[] = {
+    {28, 2, ComeOdds59},
+    {29, 5, ComeOdds68},
+    {30, 5, ComeOdds68},
+    {31, 2, ComeOdds59},
+    {33, 2, DcOdds410},
+    {34, 3, DcOdds59},
+    {35, 6, DcOdds68},
+    {36, 6, DcOdds68},
+    {37, 3, DcOdds59},
+    {38, 2, DcOdds410},
+    {5, 5, "Place 4 pays 9 to 5. Make bet a multiple of 5. Now $"},
+    {6, 5, "Place 5 pays 7 to 5. Make bet a multiple of 5. Now $"},
+    {7, 6, "Place 6 pays 7 to 6. Make bet a multiple of 6. Now $"},
+    {8, 6, "Place 8 pays 7 to 6. Make bet a multiple of 6. Now $"},
+    {9, 5, "Place 9 pays 7 to 5. Make bet a multiple of 5. Now $"},
+    {10, 5, "Place 10 pays 9 to 5. Make bet a multiple of 5. Now $"},
+    {54, 2, Lay410},
+    {55, 3, Lay59},
+    {56, 6, Lay68},
+    {57, 6, Lay68},
+    {58, 3, Lay59},
+    {59, 2, Lay410},
+};
+
+} // namespace
+
+void OddsWarnings::Check() {
+    CalcsModule& c = mCalcs;
+    c.PassLineOdds = c.GetZoneDollars(52);
+    c.DontPassOdds = c.GetZoneDollars(53);
+    c.Place4 = c.GetZoneDollars(5);
+    c.Place5 = c.GetZoneDollars(6);
+    c.Place6 = c.GetZoneDollars(7);
+    c.Place8 = c.GetZoneDollars(8);
+    c.Place9 = c.GetZoneDollars(9);
+    c.Place10 = c.GetZoneDollars(10);
+
+    QString warning;
+    auto check = [&warning](int32_t stake, int32_t divisor, const char* text) {
+        if (stake > 0 && stake % divisor != 0)
+            warning = QString::fromLatin1(text) + QString::number(stake);
+    };
+    if (c.PassLineOdds > 0) {
+        if (c.Point == 5 || c.Point == 9)
+            check(c.PassLineOdds, 2, LineOdds59);
+        else if (c.Point == 6 || c.Point == 8)
+            check(c.PassLineOdds, 5, LineOdds68);
+    }
+    if (c.DontPassOdds > 0) {
+        if (c.Point == 4 || c.Point == 10)
+            check(c.DontPassOdds, 2, DontOdds410);
+        else if (c.Point == 5 || c.Point == 9)
+            check(c.DontPassOdds, 3, DontOdds59);
+        else if (c.Point == 6 || c.Point == 8)
+            check(c.DontPassOdds, 6, DontOdds68);
+    }
+    for (const OddsCheck& standing : StandingChecks)
+        check(c.GetZoneDollars(standing.Zone), standing.Divisor, standing.Text);
+
+    if (!warning.isEmpty())
+        c.Screen().SetStatusText(warning);
+    else if (c.PointEstablished)
+        c.Screen().SetStatusText("Rolling for Point of " + QString::number(c.Point));
+    else
+        c.Screen().SetStatusText(CalcsModule::ComeOutText());
+}
