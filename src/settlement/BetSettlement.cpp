@@ -11,7 +11,7 @@
 
 namespace {
 
-// Section 17, the wrap-up: a seven-out or a made point ends the point; a point on after this roll
+// The wrap-up: a seven-out or a made point ends the point; a point on after this roll
 // hides the come-odds placard; a come-out roll that set the point takes the place bet on that
 // number down to the rail when the option asks for it.
 void WrapUp(SettlementRound& r) {
@@ -34,45 +34,52 @@ void WrapUp(SettlementRound& r) {
 
 void BetSettlement::CalcPayouts() {
     SettlementRound round(mCalcs, mCalls);
-    round.Reset();        // step 1
-    round.TakeSnapshot(); // step 2
+    round.Start();
+    round.TakeSnapshot();
 
     mCalcs.PointMade = false;
     mCalcs.SevenOut = false;
 
+    // On a point roll the point check comes first: whether the roll made the point or sevened
+    // out decides how the line bets settle and, at the end, the wrap-up.
     LineBets line(round);
     if (mCalcs.PointEstablished) {
-        line.PointCheck(); // 1
+        line.PointCheck();
         if (mCalcs.PointMade) {
-            line.PointMade(); // 2
+            line.PointMade();
         } else {
-            mCalls.DoSounds1(); // 3: the number calls (a 7 has none)
+            // The craps and number calls; a 7 has none of its own here.
+            mCalls.DoSounds1();
             mCalls.DoSounds2();
         }
         if (mCalcs.SevenOut)
-            line.SevenOut();       // 4
-        PlaceBets(round).Settle(); // 5
+            line.SevenOut();
+        // Place bets are off on the come-out roll.
+        PlaceBets(round).Settle();
     } else {
-        line.ComeOut(); // 6
+        line.ComeOut();
     }
 
     FieldAndHardways fieldAndHard(round);
-    fieldAndHard.Field();    // 7
-    fieldAndHard.Hardways(); // 8
+    fieldAndHard.Field();
+    fieldAndHard.Hardways();
 
+    // The bets already on their numbers, then the come box and the bar, whose new bets move onto
+    // a number after the settlement, by their tokens.
     ComeBets come(round);
     DontComeBets dontCome(round);
-    come.Numbers();     // 9
-    dontCome.Numbers(); // 10
-    come.Box();         // 11
-    dontCome.Bar();     // 12
+    come.OnTheirNumbers();
+    dontCome.OnTheirNumbers();
+    come.InTheComeBox();
+    dontCome.InTheBar();
 
-    LayBets(round).Settle(); // 13
+    LayBets(round).Settle();
 
     OneRollBets oneRoll(round);
-    oneRoll.Singles(); // 14
-    oneRoll.Horn();    // 15
-    oneRoll.CAndE();   // 16
+    oneRoll.Propositions();
+    oneRoll.Horn();
+    oneRoll.CAndE();
 
-    WrapUp(round); // 17
+    // Last: the point ends only once every bet has been settled against it.
+    WrapUp(round);
 }

@@ -12,7 +12,7 @@ QString ComeBets::Token(int32_t roll, int32_t zone, int32_t dollars) {
     return QString::number(roll) + "," + QString::number(zone) + "," + QString::number(dollars);
 }
 
-void ComeBets::Numbers() {
+void ComeBets::OnTheirNumbers() {
     CalcsModule& c = r.Calcs;
     const int32_t roll = r.Roll();
     const bool boxEmpty = r.Stake(ComeBox) < 1;
@@ -83,7 +83,7 @@ void ComeBets::Numbers() {
     }
 }
 
-void ComeBets::Box() {
+void ComeBets::InTheComeBox() {
     const int32_t box = r.Stake(ComeBox);
     if (box < 1)
         return;

@@ -4,17 +4,17 @@
 
 #include <QString>
 
-// The come bets: the bets on their numbers (zones 40 to 45, odds 27 to 32), section 9,
-// and the come box (zone 4), section 11, which writes the come move token.
+// The come bets: the bets on their numbers (zones 40 to 45, odds 27 to 32) and the come box
+// (zone 4), which writes the come move token.
 class ComeBets {
 public:
     explicit ComeBets(SettlementRound& round) : r(round) {}
 
-    // Section 9: each come number wins on its number (flat back to the rail, odds paid at true
+    // Each come number wins on its number (flat back to the rail, odds paid at true
     // odds) and loses on a 7; the come-out rules for the odds follow CalcsModule.ComeBetOddsOn.
-    void Numbers();
-    // Section 11: 7 or 11 wins, 2, 3 or 12 loses, a point number writes CalcsModule.ComeBetToken.
-    void Box();
+    void OnTheirNumbers();
+    // 7 or 11 wins, 2, 3 or 12 loses, a point number writes CalcsModule.ComeBetToken.
+    void InTheComeBox();
 
     // The move token: "roll,zone,dollars", e.g. 15 dollars on a roll of 8 give "8,43,15".
     static QString Token(int32_t roll, int32_t zone, int32_t dollars);

@@ -12,7 +12,7 @@ QString DontComeBets::Token(int32_t roll, int32_t zone, int32_t dollars) {
     return QString::number(roll) + "," + QString::number(zone) + "," + QString::number(dollars);
 }
 
-void DontComeBets::Numbers() {
+void DontComeBets::OnTheirNumbers() {
     CalcsModule& c = r.Calcs;
     const int32_t roll = r.Roll();
     // On a come-out roll with the come odds off, don't come odds neither win nor lose.
@@ -64,7 +64,7 @@ void DontComeBets::Numbers() {
     }
 }
 
-void DontComeBets::Bar() {
+void DontComeBets::InTheBar() {
     const int32_t bar = r.Stake(DontComeBar);
     if (bar <= 0)
         return;

@@ -4,18 +4,18 @@
 
 #include <QString>
 
-// The don't come bets: the bets on their numbers (zones 46 to 51, odds 33 to 38),
-// section 10, and the Dont Come bar (zone 11), section 12, which writes the don't come move token.
+// The don't come bets: the bets on their numbers (zones 46 to 51, odds 33 to 38) and the Dont
+// Come bar (zone 11), which writes the don't come move token.
 class DontComeBets {
 public:
     explicit DontComeBets(SettlementRound& round) : r(round) {}
 
-    // Section 10: each don't come number wins on a 7 (flat and odds back to the rail, odds paid
+    // Each don't come number wins on a 7 (flat and odds back to the rail, odds paid
     // at lay odds) and loses on its number; come-out rules follow CalcsModule.ComeBetOddsOn.
-    void Numbers();
-    // Section 12: 2 or 3 wins, 7 or 11 loses, 12 stands, a point number writes
+    void OnTheirNumbers();
+    // 2 or 3 wins, 7 or 11 loses, 12 stands, a point number writes
     // CalcsModule.DontComeBetToken.
-    void Bar();
+    void InTheBar();
 
     // The move token: "roll,zone,dollars", e.g. 25 dollars on a roll of 6 give "6,48,25".
     static QString Token(int32_t roll, int32_t zone, int32_t dollars);

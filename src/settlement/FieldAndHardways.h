@@ -2,8 +2,7 @@
 
 #include "SettlementRound.h"
 
-// The field bet (zone 3) and the four hardways (zones 12 to 15): sections 7 and 8 of
-// the settlement, on every roll.
+// The field bet (zone 3) and the four hardways (zones 12 to 15), on every roll.
 class FieldAndHardways {
 public:
     explicit FieldAndHardways(SettlementRound& round) : r(round) {}

@@ -2,9 +2,8 @@
 
 #include "SettlementRound.h"
 
-// The lay bets on 4, 5, 6, 8, 9 and 10 (zones 54 to 59): section 13 of the
-// settlement, on every roll. A 7 pays the lay odds less a 5 % commission (at least 1 dollar) and
-// leaves the bet; the bet's number loses it.
+// The lay bets on 4, 5, 6, 8, 9 and 10 (zones 54 to 59), on every roll. A 7 pays the lay odds less
+// a 5 % commission (at least 1 dollar) and leaves the bet; the bet's number loses it.
 class LayBets {
 public:
     explicit LayBets(SettlementRound& round) : r(round) {}

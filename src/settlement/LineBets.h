@@ -2,19 +2,18 @@
 
 #include "SettlementRound.h"
 
-// The pass line (zone 1), don't pass (2) and their odds (52, 53), and the point itself:
-// sections 1, 2, 4 and 6 of the settlement.
+// The pass line (zone 1), don't pass (2) and their odds (52, 53), and the point itself.
 class LineBets {
 public:
     explicit LineBets(SettlementRound& round) : r(round) {}
 
-    // Section 1, point rolls: a 7 is a seven-out, the point number makes the point.
+    // Point rolls: a 7 is a seven-out, the point number makes the point.
     void PointCheck();
-    // Section 2, a made point: pass line and its odds win, don't pass and its odds lose.
+    // A made point: pass line and its odds win, don't pass and its odds lose.
     void PointMade();
-    // Section 4, a seven-out: don't pass and its odds win, pass line and its odds lose.
+    // A seven-out: don't pass and its odds win, pass line and its odds lose.
     void SevenOut();
-    // Section 6, come-out rolls: the calls, the line bets on 7, 11, 2, 3, 12, a new point.
+    // Come-out rolls: the calls, the line bets on 7, 11, 2, 3, 12, a new point.
     void ComeOut();
 
 private:

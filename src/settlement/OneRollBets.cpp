@@ -50,7 +50,7 @@ void OneRollBets::SettleOne(const BetRow& bet) {
     }
 }
 
-void OneRollBets::Singles() {
+void OneRollBets::Propositions() {
     static const BetRow singles[] = {
         {16, Totals({7}), 4, "Any 7 Winner. Payout: $", "Any 7 Loser. Loss: $-"},
         {17, Totals({2, 3, 12}), 7, "Any Craps Winner. Payout: $", "Any Craps Loser. Loss: $-"},

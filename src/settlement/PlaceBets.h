@@ -2,8 +2,8 @@
 
 #include "SettlementRound.h"
 
-// The place bets on 4, 5, 6, 8, 9 and 10 (zones 5 to 10), plain or bought:
-// section 5 of the settlement, on point rolls only.
+// The place bets on 4, 5, 6, 8, 9 and 10 (zones 5 to 10), plain or bought; they work on point
+// rolls only.
 class PlaceBets {
 public:
     explicit PlaceBets(SettlementRound& round) : r(round) {}

@@ -3,7 +3,7 @@
 #include "Money.h"
 #include "ZoneTable.h"
 
-void SettlementRound::Reset() {
+void SettlementRound::Start() {
     Calcs.WinList.clear();
     Calcs.RtnToRailList.clear();
     Calcs.ComeBetToken.clear();
@@ -48,7 +48,7 @@ void SettlementRound::TakeSnapshot() {
         Calcs.Clock().Yield();
     }
     // The game state's own copies of the snapshot. Only the snapshot is read
-    // by the sections: these copies are rewritten by every statistics refresh.
+    // when bets are settled: these copies are rewritten by every statistics refresh.
     Calcs.PassLineOdds = mStakes[52];
     Calcs.DontPassOdds = mStakes[53];
     Calcs.Place4 = mStakes[5];

@@ -9,14 +9,15 @@
 #include <cstdint>
 
 // One settlement in progress: the stake snapshot and the flags it lives on, and the
-// three outcomes every section books a bet with. Lives for one settlement only.
+// three outcomes every bet is booked with. Lives for one settlement only.
 class SettlementRound {
 public:
     SettlementRound(CalcsModule& calcs, StickmanCalls& calls) : Calcs(calcs), Calls(calls) {}
 
-    // Step 1: empty the hand-over texts, remember whether a point was on, zero the stake copies.
-    void Reset();
-    // Step 2: read every snapshot zone's dollars and the BUY flags, once, in ascending zone order,
+    // Before any bet: empty the hand-over texts, remember whether a point was on, zero the stake
+    // copies.
+    void Start();
+    // Then read every snapshot zone's dollars and the BUY flags, once, in ascending zone order,
     // yielding once per zone to the event loop's background work.
     void TakeSnapshot();
 

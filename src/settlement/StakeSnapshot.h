@@ -3,13 +3,13 @@
 #include <array>
 #include <cstdint>
 
-// The stakes of one settlement, read once from the zones before any section runs. Every section
+// The stakes of one settlement, read once from the zones before any bet is settled. Every bet
 // settles from these values, never from the live zones, so a statistics refresh inside a
 // take-down (which re-copies the game state's own stake copies from the zones, by then emptied)
 // cannot change what a payout or a message reads.
 struct StakeSnapshot {
     // Whether a zone's stake is part of the snapshot: 1 to 22, 24, 26, 40 to 59. Not 23 and 25
-    // (the second C&E spots), 27 to 38 (come and don't come odds, read live by their sections)
+    // (the second C&E spots), 27 to 38 (come and don't come odds, read live where they are settled)
     // or 39 (the blank record).
     static constexpr bool Holds(int32_t zone) {
         if (zone >= 1 && zone <= 22)
