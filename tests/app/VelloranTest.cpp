@@ -4,6 +4,7 @@
 #include "SettingsFile.h"
 #include "SettingsLock.h"
 #include "TableLayout.h"
+#include "TestNames.h"
 #include "WindowServices.h"
 
 #include <QAction>
@@ -42,7 +43,10 @@ TEST_P(GameDirTest, IsTheFirstBundleFolderFromTheRootElseTheExecutablesFolder) {
     EXPECT_EQ(Velloran::GameDirFor(GetParam().Path, GetParam().Name), GetParam().GameDir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, GameDirTest, ::testing::ValuesIn(Folders));
+INSTANTIATE_TEST_SUITE_P(Paths, GameDirTest, ::testing::ValuesIn(Folders),
+                         [](const ::testing::TestParamInfo<FolderCase>& info) {
+                             return TestNames::Words(info.param.Path);
+                         });
 
 class AppTest : public ::testing::Test {
 protected:

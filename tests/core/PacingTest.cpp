@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,11 @@ INSTANTIATE_TEST_SUITE_P(Speeds, WaitForTest,
                                            WaitCase{9, 4, 16},   // 9.6 ms
                                            WaitCase{10, 12, 0},  // no pause at all
                                            WaitCase{12, 4, 0}, WaitCase{5, 0, 0},
-                                           WaitCase{5, -3, 0}));
+                                           WaitCase{5, -3, 0}),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) {
+                             return "Speed" + TestNames::Number(info.param.Speed) + "Units" +
+                                    TestNames::Number(info.param.Units);
+                         });
 
 TEST_F(WaitForTest, StartTickDoesNotOverflowAfterWeeksOfClockTime) {
     // Five weeks of microseconds is more ticks than 32 bits hold.

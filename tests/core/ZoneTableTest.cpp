@@ -2,6 +2,7 @@
 
 #include "CalcsModule.h"
 #include "TableFixture.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(EdgesAndCorners, HitTest,
                              PointCase{221, 174, 0}, PointCase{221, 128, 27}, PointCase{-5, -5, 0},
                              PointCase{847, 100, 0}, PointCase{400, 13, 0},
                              // the upper C&E areas are hit though they never hold money
-                             PointCase{232, 365, 23}, PointCase{273, 375, 25}));
+                             PointCase{232, 365, 23}, PointCase{273, 375, 25}),
+                         [](const ::testing::TestParamInfo<PointCase>& info) {
+                             const PointCase& c = info.param;
+                             return "X" + TestNames::Number(c.X) + "Y" + TestNames::Number(c.Y) +
+                                    "Zone" + TestNames::Number(c.Zone);
+                         });
 
 // Where a zone's own chip spot leads: most zones to themselves, the number bets to their odds.
 int32_t ExpectedZoneAtSpot(int32_t zone) {

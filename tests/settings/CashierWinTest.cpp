@@ -2,6 +2,7 @@
 
 #include "RecordingNotifier.h"
 #include "TableFixture.h"
+#include "TestNames.h"
 
 #include <QTest>
 
@@ -64,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CashierPurchase,
                                            PurchaseCase{1000, "abc", 1000, false},
                                            PurchaseCase{Max32 - 10, "50", Max32 - 10, true},
                                            PurchaseCase{-10, "-2147483648", -10, true},
-                                           PurchaseCase{1000, "99999999999999", 1000, true}));
+                                           PurchaseCase{1000, "99999999999999", 1000, true}),
+                         [](const ::testing::TestParamInfo<PurchaseCase>& info) {
+                             return "BankRoll" + TestNames::Number(info.param.BankRollBefore) +
+                                    "Types" + TestNames::Value(info.param.Typed);
+                         });
 
 TEST_F(CashierTest, ReturnIsTheSameAsOk) {
     Type("25");
@@ -111,7 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
     CancelEscapeOrCloseBox, CashierLeaving,
     ::testing::Values([](CashierWin& w) { QTest::mouseClick(w.CancelBtn1(), Qt::LeftButton); },
                       [](CashierWin& w) { QTest::keyClick(w.AddToRailEdit(), Qt::Key_Escape); },
-                      [](CashierWin& w) { w.close(); }));
+                      [](CashierWin& w) { w.close(); }),
+    [](const auto& info) {
+        // In the order of the values above.
+        return std::string(info.index == 0   ? "CancelButton"
+                           : info.index == 1 ? "EscapeKey"
+                                             : "CloseBox");
+    });
 
 TEST_F(CashierTest, ControlsStandWhereTheFormPutsThem) {
     EXPECT_EQ(Win.size(), QSize(450, 354));

@@ -1,6 +1,7 @@
 #include "OptionsWin.h"
 
 #include "CalcsModule.h"
+#include "TestNames.h"
 
 #include <QFontMetrics>
 #include <QStyle>
@@ -87,7 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{{1, false, 100, 7, false, true}, 1, "1", 3, 0, 1, 0},
                       OpenCase{{10, false, 10, -1, true, true}, 10, "10", -1, 0, 0, 0},
                       OpenCase{{12, false, 0, 0, true, true}, 10, "12", -1, 0, 0, 0},
-                      OpenCase{{0, true, 0, 0, true, true}, 1, "0", 0, 0, 0, 0}));
+                      OpenCase{{0, true, 0, 0, true, true}, 1, "0", 0, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<OpenCase>& info) {
+        const Options& o = info.param.Stored;
+        return "Speed" + TestNames::Number(o.RollSpeed) +
+               (o.StdOdds ? std::string("StandardOdds")
+                          : "FreeOddsLimit" + TestNames::Number(o.FreeOddsLimit)) +
+               "ComeOddsX" + TestNames::Number(o.ComeBetOddsX);
+    });
 
 TEST_F(OptionsTest, OkWritesEveryChoice) {
     OptionsWin win;
@@ -167,7 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
     CancelEscapeOrCloseBox, OptionsLeaving,
     ::testing::Values([](OptionsWin& w) { QTest::mouseClick(w.CancelBtn1(), Qt::LeftButton); },
                       [](OptionsWin& w) { QTest::keyClick(w.DiceRollSpeed(), Qt::Key_Escape); },
-                      [](OptionsWin& w) { w.close(); }));
+                      [](OptionsWin& w) { w.close(); }),
+    [](const auto& info) {
+        // In the order of the values above.
+        return std::string(info.index == 0   ? "CancelButton"
+                           : info.index == 1 ? "EscapeKey"
+                                             : "CloseBox");
+    });
 
 TEST_F(OptionsTest, FieldAndSliderFollowEachOtherWithoutFightingTheTyping) {
     OptionsWin win;

@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 #include "SettingsFileFixture.h"
+#include "TestNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,10 @@ TEST_P(CorruptFile, IsKeptBesideAndTheGameStartsOnDefaults) {
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptFile,
                          ::testing::Values("", "BankRoll=1000", "<root><BankRoll>5</root>",
                                            "<?xml version=\"1.0\"?>", "<!-- only a note -->",
-                                           "<root>\xff\xfe</root>"));
+                                           "<root>\xff\xfe</root>"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return TestNames::Words(info.param);
+                         });
 
 TEST_F(SettingsFileTest, CorruptFileThatCannotBeMovedAsideIsNeverSavedOver) {
     const QByteArray bytes("<root><BankRoll>25000</Bank");

@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include "SettingsFileFixture.h"
+#include "TestNames.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -65,7 +66,10 @@ TEST_P(FirstStart, WritesTheNewFileInOrderAndLoadsItsDefaults) {
     EXPECT_TRUE(Notes.Messages.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(FolderPresentOrNot, FirstStart, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FolderPresentOrNot, FirstStart, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "FolderPresent" : "FolderMissing");
+                         });
 
 // ---------------------------------------------------------------- read rules
 
@@ -107,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"RollSpeed", "0", &GameState::RollSpeed, 0, 0},
                       NumberCase{"RollSpeed", "12", &GameState::RollSpeed, 0, 12},
                       NumberCase{"FreeOddsLimit", "", &GameState::FreeOddsLimit, 20, 0},
-                      NumberCase{"ComeBetOddsX", std::nullopt, &GameState::ComeBetOddsX, 2, 0}));
+                      NumberCase{"ComeBetOddsX", std::nullopt, &GameState::ComeBetOddsX, 2, 0}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) {
+        const NumberCase& c = info.param;
+        return std::string(c.Key) + "_" + (c.Text ? TestNames::Value(*c.Text) : "Missing");
+    });
 
 struct FlagCase {
     const char* Key;
@@ -142,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"PutBuyAuto", "0", &GameState::PutBuyAuto, false},
                       FlagCase{"PutBuyAuto", "off", &GameState::PutBuyAuto, true},
                       FlagCase{"ComeOutDropPlace", "0", &GameState::ComeOutDropPlace, false},
-                      FlagCase{"ComeOutDropPlace", "1", &GameState::ComeOutDropPlace, true}));
+                      FlagCase{"ComeOutDropPlace", "1", &GameState::ComeOutDropPlace, true}),
+    [](const ::testing::TestParamInfo<FlagCase>& info) {
+        return std::string(info.param.Key) + "_" + TestNames::Value(info.param.Text);
+    });
 
 TEST_F(SettingsFileTest, FontTextIsTakenAsItStandsAndWrittenBackUnchanged) {
     WriteKeys({{"StdFont", QString("Courier New")}, {"SysFont", QString("Geneva ")}});
@@ -250,7 +261,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, OddsSave,
                          ::testing::Values(OddsCase{true, 10, "1", "0", 0},
                                            OddsCase{false, 20, "0", "20", 20},
                                            OddsCase{false, 100, "0", "100", 100},
-                                           OddsCase{false, 0, "0", "0", 0}));
+                                           OddsCase{false, 0, "0", "0", 0}),
+                         [](const ::testing::TestParamInfo<OddsCase>& info) {
+                             return (info.param.StdOdds ? "StandardOddsLimit" : "FreeOddsLimit") +
+                                    TestNames::Number(info.param.Limit);
+                         });
 
 TEST_F(SettingsFileTest, EveryValueOfTheRunReachesTheFile) {
     File.LoadConfig();

@@ -1,5 +1,6 @@
 #include "EventCanvas.h"
 #include "Producer.h"
+#include "TestNames.h"
 #include "WindowFixture.h"
 
 #include <QLabel>
@@ -46,7 +47,10 @@ TEST_P(HistoryTest, TotalCellShowsTheRowsMarkColour) {
     EXPECT_EQ(TableLayout::HistoryMarkColor(c.Mark), c.Colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByMark, HistoryTest, ::testing::ValuesIn(Marks));
+INSTANTIATE_TEST_SUITE_P(ByMark, HistoryTest, ::testing::ValuesIn(Marks),
+                         [](const ::testing::TestParamInfo<MarkCase>& info) {
+                             return TestNames::Value(info.param.Mark);
+                         });
 
 // ---------------------------------------------------------------- amount fields
 
@@ -105,7 +109,11 @@ TEST_P(LeaveFieldTest, TakesTheAmountWhenTheFocusMovesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LeaveFieldTest, ::testing::ValuesIn(Leaves));
+INSTANTIATE_TEST_SUITE_P(Texts, LeaveFieldTest, ::testing::ValuesIn(Leaves),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
+                             return "Field" + TestNames::Number(info.param.Field) + "Typed" +
+                                    TestNames::Value(info.param.Text);
+                         });
 
 TEST_F(AmountFieldTest, EnteringAFieldSelectsItsWholeText) {
     Window->show();

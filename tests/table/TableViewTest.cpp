@@ -1,6 +1,7 @@
 #include "DragCanvas.h"
 #include "EventCanvas.h"
 #include "SettingsFile.h"
+#include "TestNames.h"
 #include "WindowFixture.h"
 
 #include <QFile>
@@ -173,7 +174,10 @@ TEST_P(ChipFaceTest, DrawsTheAmountOnTheBandsBaseChip) {
     EXPECT_LE(left, c.TextX + 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByAmountBand, ChipFaceTest, ::testing::ValuesIn(Faces));
+INSTANTIATE_TEST_SUITE_P(ByAmountBand, ChipFaceTest, ::testing::ValuesIn(Faces),
+                         [](const ::testing::TestParamInfo<FaceCase>& info) {
+                             return "Amount" + TestNames::Number(info.param.Amount);
+                         });
 
 using BaseChipTest = WindowFixture;
 
@@ -291,4 +295,10 @@ TEST_P(PlacementTest, CentresThirtyAboveTheMiddleNeverAboveFifty) {
               GetParam().TopLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PlacementTest, ::testing::ValuesIn(Placements));
+INSTANTIATE_TEST_SUITE_P(Screens, PlacementTest, ::testing::ValuesIn(Placements),
+                         [](const ::testing::TestParamInfo<PlacementCase>& info) {
+                             const QRect& area = info.param.Available;
+                             return "Area" + TestNames::Number(area.width()) + "x" +
+                                    TestNames::Number(area.height()) + "Top" +
+                                    TestNames::Number(area.top());
+                         });
