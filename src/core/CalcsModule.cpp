@@ -261,7 +261,23 @@ void CalcsModule::ShowStats() {
 }
 
 void CalcsModule::CheckOdds() {
-    OddsWarnings(*this).Check();
+    PassLineOdds = GetZoneDollars(52);
+    DontPassOdds = GetZoneDollars(53);
+    Place4 = GetZoneDollars(5);
+    Place5 = GetZoneDollars(6);
+    Place6 = GetZoneDollars(7);
+    Place8 = GetZoneDollars(8);
+    Place9 = GetZoneDollars(9);
+    Place10 = GetZoneDollars(10);
+
+    const QString warning = OddsWarnings::Find(
+        Point, PassLineOdds, DontPassOdds, [this](int32_t zone) { return GetZoneDollars(zone); });
+    if (!warning.isEmpty())
+        mScreen->SetStatusText(warning);
+    else if (PointEstablished)
+        mScreen->SetStatusText("Rolling for Point of " + Num(Point));
+    else
+        mScreen->SetStatusText(ComeOutText());
 }
 
 int32_t CalcsModule::RoundDown2(int32_t n) {

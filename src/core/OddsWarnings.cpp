@@ -1,7 +1,5 @@
 #include "OddsWarnings.h"
 
-#include "CalcsModule.h"
-
 namespace {
 
 // One warning check of the status line: the stake on a zone must be a multiple of a divisor.
@@ -57,43 +55,28 @@ const OddsCheck StandingChecks[] = {
 
 } // namespace
 
-void OddsWarnings::Check() {
-    CalcsModule& c = mCalcs;
-    c.PassLineOdds = c.GetZoneDollars(52);
-    c.DontPassOdds = c.GetZoneDollars(53);
-    c.Place4 = c.GetZoneDollars(5);
-    c.Place5 = c.GetZoneDollars(6);
-    c.Place6 = c.GetZoneDollars(7);
-    c.Place8 = c.GetZoneDollars(8);
-    c.Place9 = c.GetZoneDollars(9);
-    c.Place10 = c.GetZoneDollars(10);
-
+QString OddsWarnings::Find(int32_t point, int32_t passLineOdds, int32_t dontPassOdds,
+                           const StakeOf& stakeOf) {
     QString warning;
     auto check = [&warning](int32_t stake, int32_t divisor, const char* text) {
         if (stake > 0 && stake % divisor != 0)
             warning = QString::fromLatin1(text) + QString::number(stake);
     };
-    if (c.PassLineOdds > 0) {
-        if (c.Point == 5 || c.Point == 9)
-            check(c.PassLineOdds, 2, LineOdds59);
-        else if (c.Point == 6 || c.Point == 8)
-            check(c.PassLineOdds, 5, LineOdds68);
+    if (passLineOdds > 0) {
+        if (point == 5 || point == 9)
+            check(passLineOdds, 2, LineOdds59);
+        else if (point == 6 || point == 8)
+            check(passLineOdds, 5, LineOdds68);
     }
-    if (c.DontPassOdds > 0) {
-        if (c.Point == 4 || c.Point == 10)
-            check(c.DontPassOdds, 2, DontOdds410);
-        else if (c.Point == 5 || c.Point == 9)
-            check(c.DontPassOdds, 3, DontOdds59);
-        else if (c.Point == 6 || c.Point == 8)
-            check(c.DontPassOdds, 6, DontOdds68);
+    if (dontPassOdds > 0) {
+        if (point == 4 || point == 10)
+            check(dontPassOdds, 2, DontOdds410);
+        else if (point == 5 || point == 9)
+            check(dontPassOdds, 3, DontOdds59);
+        else if (point == 6 || point == 8)
+            check(dontPassOdds, 6, DontOdds68);
     }
     for (const OddsCheck& standing : StandingChecks)
-        check(c.GetZoneDollars(standing.Zone), standing.Divisor, standing.Text);
-
-    if (!warning.isEmpty())
-        c.Screen().SetStatusText(warning);
-    else if (c.PointEstablished)
-        c.Screen().SetStatusText("Rolling for Point of " + QString::number(c.Point));
-    else
-        c.Screen().SetStatusText(CalcsModule::ComeOutText());
+        check(stakeOf(standing.Zone), standing.Divisor, standing.Text);
+    return warning;
 }
