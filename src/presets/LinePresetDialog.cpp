@@ -18,6 +18,7 @@ LinePresetDialog::LinePresetDialog(const Texts& texts, Notifier& notifier, QWidg
     setTabOrder(mAmountField, mOKBtn1);
     setTabOrder(mOKBtn1, mCancelBtn1);
     DialogKit::FitTexts(this);
+    FitWrappedTexts();
     Event_Open();
 }
 

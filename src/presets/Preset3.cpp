@@ -91,6 +91,7 @@ Preset3::Preset3(Notifier& notifier, QWidget* owner) : PresetDialog(notifier, ow
     setTabOrder(mFields[Rows - 1], mOKBtn1);
     setTabOrder(mOKBtn1, mCancelBtn1);
     DialogKit::FitTexts(this);
+    FitWrappedTexts();
     Event_Open();
 }
 

@@ -154,6 +154,7 @@ Preset4::Preset4(Notifier& notifier, QWidget* owner) : PresetDialog(notifier, ow
     for (int row = 0; row + 1 < Rows; ++row)
         setTabOrder(mFields[row], mFields[row + 1]);
     DialogKit::FitTexts(this);
+    FitWrappedTexts();
     Event_Open();
 }
 

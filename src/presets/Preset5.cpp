@@ -100,6 +100,7 @@ Preset5::Preset5(Notifier& notifier, QWidget* owner) : PresetDialog(notifier, ow
     setTabOrder(mFields[Rows - 1], mOKBtn1);
     setTabOrder(mOKBtn1, mCancelBtn1);
     DialogKit::FitTexts(this);
+    FitWrappedTexts();
     Event_Open();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
@@ -84,11 +85,28 @@ QPushButton* PresetDialog::MakeButton(const char* name, const QString& caption, 
     return button;
 }
 
+void PresetDialog::FitWrappedTexts() {
+    constexpr int SmallestPixels = 9;
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (!label->wordWrap())
+            continue;
+        QFont font = label->font();
+        int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+        while (pixels > SmallestPixels && label->heightForWidth(label->width()) > label->height()) {
+            font.setPixelSize(--pixels);
+            label->setFont(font);
+        }
+    }
+}
+
 void PresetDialog::AmountFieldLeft(QLineEdit*) {
 }
 
 void PresetDialog::ShowMessage(const QString& text) {
     mNotifier.ShowMessage(text);
+    // The player goes on typing here; without a window manager the keys would go elsewhere.
+    if (isVisible())
+        activateWindow();
 }
 
 void PresetDialog::StoreZeroOrMore(QLineEdit* field, int32_t& amount) {

@@ -18,8 +18,8 @@ class QEvent;
 class PresetDialog : public QDialog {
     Q_OBJECT
 public:
-    // On a contextual click, a new dialog of the kind owned by the window and deleted when it
-    // closes; true when the click opened one, so it lays no bet.
+    // On a contextual click, a new dialog of the kind owned by the window, deleted when it
+    // closes and active; true when the click opened one, so it lays no bet.
     template <class Dialog>
     static bool OpenOnContextualClick(bool contextual, Notifier& notifier, QWidget* owner) {
         if (!contextual)
@@ -27,6 +27,9 @@ public:
         auto* dialog = new Dialog(notifier, owner);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
+        // Typing goes to the new dialog's first field, also where no window manager activates
+        // new windows.
+        dialog->activateWindow();
         return true;
     }
 
@@ -47,6 +50,10 @@ protected:
     // OK is the default button and Cancel the cancel button (Return and Escape press them).
     QPushButton* MakeButton(const char* name, const QString& caption, bool isDefault, int left,
                             int top, int width, int height);
+
+    // Shrinks the text of every label of several lines that would run out of its box: the forms
+    // were drawn for a narrower system font than most desktops have.
+    void FitWrappedTexts();
 
     // The player moved the focus from the field to another control of this dialog.
     virtual void AmountFieldLeft(QLineEdit* field);

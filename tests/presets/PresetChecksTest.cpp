@@ -218,17 +218,17 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- message boxes take the focus
 
 // Does what a modal message box does to the focus: its window becomes the active one while it
-// shows, so the dialog's focused field loses the focus, and gets it back when it closes.
+// shows, so the dialog's focused field loses the focus; when it closes, no window manager hands
+// the keys back.
 class ModalBoxNotifier : public Notifier {
 public:
     void ShowMessage(const QString& text) override {
         Messages << text;
-        QWidget* back = QApplication::activeWindow();
         QWidget box(nullptr, Qt::Dialog);
         box.show();
         QApplication::setActiveWindow(&box);
         box.hide();
-        QApplication::setActiveWindow(back);
+        QApplication::setActiveWindow(nullptr);
     }
     void OpenUrl(const QUrl&) override {}
 
@@ -241,8 +241,11 @@ TEST_F(DialogFixture, ALeftFieldsMessageBoxDoesNotCheckTheFieldTheFocusMovedTo) 
     Open(Kinds::Place, &boxes);
     Type("7");
     Press(Qt::Key_Tab);
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes.Messages, QStringList{PlaceRefusal(4, 5)});
     EXPECT_EQ(Calcs().Preset3_5Amt, 7);
+    // The keys come back to the dialog, where the player sent the focus.
+    EXPECT_EQ(QApplication::activeWindow(), Dialog);
     EXPECT_EQ(FocusName(), "P5Val");
 }
 

@@ -1,5 +1,7 @@
 #include "DialogFixture.h"
 
+#include <QLabel>
+
 // What the five preset dialogs share: opening, the order of the focus, the fields' input,
 // and Cancel.
 
@@ -20,6 +22,16 @@ TEST_P(EveryDialogTest, OpensModelessOnTheStoredAmountsWithTheFirstFieldSelected
         EXPECT_EQ(Field(i)->text(), QString::number(12 * i)) << kind.Fields[i];
     EXPECT_EQ(FocusName(), kind.Fields[0]);
     EXPECT_EQ(Field(0)->selectedText(), "0");
+}
+
+TEST_P(EveryDialogTest, EveryTextOfSeveralLinesFitsItsBox) {
+    Open(GetParam());
+    for (QLabel* label : Dialog->findChildren<QLabel*>()) {
+        if (label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << label->objectName().toStdString();
+        }
+    }
 }
 
 TEST_P(EveryDialogTest, TabVisitsTheFieldsInOrderSelectingEachOnesText) {
