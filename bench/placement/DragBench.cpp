@@ -10,11 +10,23 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
+
+// Counts the paints the canvas really receives, so a benchmark that paints nothing shows it.
+class PaintCounter : public QObject {
+public:
+    int64_t Paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
 
 // The opened table, shown offscreen, with a chip on every zone that can hold one.
 class FullTable {
@@ -32,6 +44,9 @@ public:
         }
         calcs.ShowStats();
         mWindow->show();
+        // Paints reach only an exposed window; the platform exposes it from its event queue.
+        for (int i = 0; i < 1000 && !mWindow->windowHandle()->isExposed(); ++i)
+            QCoreApplication::processEvents();
         mWindow->ShowImages();
         Canvas().PaintPending();
     }
@@ -55,10 +70,12 @@ private:
 void BM_DragEventOverFullTable(benchmark::State& state) {
     FullTable table;
     table.Send(QEvent::MouseButtonPress, {402, 542}, Qt::LeftButton);
-    if (!table.Canvas().isVisible() || !table.Canvas().ChipInHand()) {
-        state.SkipWithError("no chip in the hand over a shown table");
+    if (!table.Window().windowHandle()->isExposed() || !table.Canvas().ChipInHand()) {
+        state.SkipWithError("no chip in the hand over an exposed table");
         return;
     }
+    PaintCounter counter;
+    table.Canvas().installEventFilter(&counter);
     // Small steps over the chips on the place numbers, as a hand moves.
     int32_t step = 0;
     for (auto _ : state) {
@@ -67,6 +84,8 @@ void BM_DragEventOverFullTable(benchmark::State& state) {
         table.Send(QEvent::MouseMove, at, Qt::LeftButton);
         table.Canvas().PaintPending();
     }
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(counter.Paints), benchmark::Counter::kAvgIterations);
     table.Send(QEvent::MouseButtonRelease, {600, 300}, Qt::NoButton);
 }
 BENCHMARK(BM_DragEventOverFullTable)->Unit(benchmark::kMicrosecond);
@@ -74,10 +93,14 @@ BENCHMARK(BM_DragEventOverFullTable)->Unit(benchmark::kMicrosecond);
 // One full recomposition of the same table, painted at once.
 void BM_ShowImagesOverFullTable(benchmark::State& state) {
     FullTable table;
+    PaintCounter counter;
+    table.Canvas().installEventFilter(&counter);
     for (auto _ : state) {
         table.Window().ShowImages();
         table.Canvas().PaintPending();
     }
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(counter.Paints), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ShowImagesOverFullTable)->Unit(benchmark::kMicrosecond);
 
