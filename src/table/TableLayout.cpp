@@ -6,6 +6,7 @@
 #include "DragCanvas.h"
 #include "EventCanvas.h"
 #include "MenuBar1.h"
+#include "OddsButtons.h"
 #include "Preset1.h"
 #include "Preset2.h"
 #include "Preset3.h"
@@ -150,6 +151,9 @@ void TableLayout::CreateControls0() {
         mPAmt, [this](const QString& text) { mScreen->ShowMessage(text); },
         [this](QKeyEvent* key) { keyPressEvent(key); });
     mRollButton = std::make_unique<RollButton>(*mRollDiceBtn);
+    mOddsButtons = std::make_unique<OddsButtons>(
+        CalcsModule::Shared(), *mCBOddsBtn,
+        std::array<QAbstractButton*, 2>{mComeBetOdds[0], mComeBetOdds[1]});
     WireControls();
 }
 
@@ -326,9 +330,11 @@ void TableLayout::CloseTable() {
 }
 
 void TableLayout::DoMakeComeOdds() {
+    mOddsButtons->MakeComeOdds();
 }
 
-void TableLayout::MoveComeOddsBet(int32_t, int32_t) {
+void TableLayout::MoveComeOddsBet(int32_t oddsZone, int32_t amount) {
+    mOddsButtons->MoveComeOddsBet(oddsZone, amount);
 }
 
 // ---------------------------------------------------------------- side controls
@@ -354,6 +360,7 @@ void TableLayout::AudioBtn_Action() {
 }
 
 void TableLayout::ComeBetOddsButton_Action(int32_t) {
+    mOddsButtons->ComeBetOddsChosen();
 }
 
 bool TableLayout::RollDiceBtn_MouseDown(int32_t, int32_t) {
@@ -428,8 +435,8 @@ void TableLayout::Preset4Btn_Action() {
 bool TableLayout::Preset4Btn_MouseDown(int32_t, int32_t, bool contextual) {
     return PresetDialog::OpenOnContextualClick<Preset4>(contextual, WindowNotifier::Shared(), this);
 }
-// The odds buttons come with their own step.
 void TableLayout::MaxOddsBtn_Action() {
+    mOddsButtons->MaxOddsClicked();
 }
 
 void TableLayout::CBOddsBtn_Paint(QPainter& g) {
@@ -443,6 +450,7 @@ bool TableLayout::CBOddsBtn_MouseDown(int32_t, int32_t) {
 }
 
 void TableLayout::CBOddsBtn_MouseUp(int32_t, int32_t) {
+    mOddsButtons->ComeOddsButtonReleased();
 }
 
 bool TableLayout::eventFilter(QObject* watched, QEvent* event) {

@@ -23,6 +23,7 @@
 class ComeBetOddsButton;
 class DragCanvas;
 class EventCanvas;
+class OddsButtons;
 class QAction;
 class QFrame;
 class QKeyEvent;
@@ -238,6 +239,7 @@ private:
     std::unique_ptr<RollHistory> mHistory;
     std::unique_ptr<AmountFields> mAmountFields;
     std::unique_ptr<RollButton> mRollButton;
+    std::unique_ptr<OddsButtons> mOddsButtons;
     std::unique_ptr<TableView> mView;
     std::unique_ptr<TableScreen> mScreen;
     std::unique_ptr<RollCycle> mRollCycle;

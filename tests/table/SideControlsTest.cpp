@@ -162,15 +162,16 @@ TEST_F(ButtonTest, CashierOpensOneDialogPerClickPlainOrContextual) {
     EXPECT_EQ(Cashiers, 2);
 }
 
-TEST_F(ButtonTest, ButtonsOfLaterStepsAreThereAndDoNothingYet) {
+TEST_F(ButtonTest, MaxOddsOnTheComeOutOnlySaysWhyAndLaysNothing) {
     ASSERT_TRUE(OpenWithMedia());
     Messages.clear(); // the missing test sounds
     Window->show();
+    Calcs().Zone(1).Value = 10; // a pass line bet, but no point yet
     const QString log = Window->ResultsMsg()->toPlainText();
-    // The preset buttons lay their bets now (tests/presets).
     QTest::mouseClick(Window->MaxOddsBtn(), Qt::LeftButton);
     EXPECT_EQ(Window->ResultsMsg()->toPlainText(), log);
-    EXPECT_TRUE(Messages.isEmpty());
+    EXPECT_EQ(Messages, QStringList{"No Point yet Establshed, so no Odds Bet made."});
+    EXPECT_EQ(Calcs().Zone(52).Value, 0);
 }
 
 // ---------------------------------------------------------------- money panel
