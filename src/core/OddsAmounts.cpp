@@ -1,5 +1,7 @@
 #include "OddsAmounts.h"
 
+#include "OddsLimits.h"
+
 #include <limits>
 
 namespace OddsAmounts {
@@ -51,20 +53,10 @@ int64_t LayFromWin(int32_t number, int64_t win) {
     return 0;
 }
 
-int32_t StandardMultiple(int32_t number) {
-    if (IsFourOrTen(number))
-        return 3;
-    if (IsFiveOrNine(number))
-        return 4;
-    if (IsSixOrEight(number))
-        return 5;
-    return 0;
-}
-
 } // namespace
 
 int64_t MaxPassLineOdds(int32_t point, int32_t bet, bool standardOdds, int32_t flatLimit) {
-    const int64_t odds = Times(bet, standardOdds ? StandardMultiple(point) : flatLimit);
+    const int64_t odds = Times(bet, standardOdds ? OddsLimits::StandardFactor(point) : flatLimit);
     if (IsFiveOrNine(point))
         return FloorToMultiple(odds, 2);
     if (IsFourOrTen(point) || IsSixOrEight(point))
@@ -73,7 +65,8 @@ int64_t MaxPassLineOdds(int32_t point, int32_t bet, bool standardOdds, int32_t f
 }
 
 int64_t MaxDontPassOdds(int32_t point, int32_t bet, bool standardOdds, int32_t flatLimit) {
-    return LayFromWin(point, Times(bet, standardOdds ? StandardMultiple(point) : flatLimit));
+    return LayFromWin(point,
+                      Times(bet, standardOdds ? OddsLimits::StandardFactor(point) : flatLimit));
 }
 
 ComeOddsMultiple MultipleFromOption(int32_t comeBetOddsX) {
@@ -89,7 +82,7 @@ int64_t ComeOdds(int32_t number, int32_t bet, bool standardOdds, int32_t flatLim
     int64_t odds = 0;
     if (multiple == ComeOddsMultiple::Maximum)
         odds = MaxPassLineOdds(number, bet, standardOdds, flatLimit);
-    else if (StandardMultiple(number) > 0)
+    else if (OddsLimits::StandardFactor(number) > 0)
         odds = Times(bet, static_cast<int64_t>(multiple));
     // Come odds pay 3 to 2 on 5 and 9 and 6 to 5 on 6 and 8.
     if (IsFiveOrNine(number))
