@@ -33,6 +33,16 @@ QString Num(int32_t n) {
 constexpr double MicrosecondsPerTick = 600.0;
 constexpr int32_t FlashSpeed = 5;
 constexpr int32_t FlashFrameUnits = 12;
+// How long each frame of a chip, puck or odds flight shows, per speed step below the fastest:
+// 5 ms at speed 5, long enough for the eye to follow the chip.
+constexpr double ChipFrameMicrosecondsPerStep = 1000.0;
+
+// Speed steps below the fastest: every pause scales with them, none is left at speed 10. A
+// hand-edited settings file may hold any speed: below the slowest one the game offers, the pause
+// would grow without bound (a dice frame of hours), so it waits as at speed 1.
+int64_t StepsBelowFullSpeed(int32_t rollSpeed) {
+    return 10 - (rollSpeed < 1 ? 1 : int64_t{rollSpeed});
+}
 
 } // namespace
 
@@ -155,19 +165,27 @@ void CalcsModule::ComingOut() {
 // ---------------------------------------------------------------- pacing and winners
 
 void CalcsModule::WaitFor(int32_t units) {
-    // A hand-edited settings file may hold any speed: below the slowest one the game offers,
-    // the pause would grow without bound (a dice frame of hours), so it waits as at speed 1.
-    const int64_t speed = RollSpeed < 1 ? 1 : RollSpeed;
-    const int64_t d = 2 * (10 - speed);
+    const int64_t d = 2 * StepsBelowFullSpeed(RollSpeed);
     // The start tick is kept in 64 bits: 32 would overflow after about two weeks of clock time.
     const int64_t t0 = static_cast<int64_t>(mClock->NowMicroseconds() / MicrosecondsPerTick);
     const double k = static_cast<double>(int64_t{units} * 2 * d);
+    const double deadline = (static_cast<double>(t0) + k) * MicrosecondsPerTick;
     for (;;) {
         const double now = mClock->NowMicroseconds() / MicrosecondsPerTick;
         if (!(now - k < static_cast<double>(t0)))
             return;
-        mClock->Yield();
+        mClock->YieldUntil(deadline);
     }
+}
+
+void CalcsModule::WaitChipFrame() {
+    const int64_t steps = StepsBelowFullSpeed(RollSpeed);
+    if (steps <= 0)
+        return;
+    const double deadline =
+        mClock->NowMicroseconds() + ChipFrameMicrosecondsPerStep * static_cast<double>(steps);
+    while (mClock->NowMicroseconds() < deadline)
+        mClock->YieldUntil(deadline);
 }
 
 void CalcsModule::AddToWinList(int32_t zone) {

@@ -55,6 +55,9 @@ public:
 
     // ---- Pacing and the winner flash
     void WaitFor(int32_t units);
+    // Shows a frame of a chip, puck or odds flight for a short while (about 5 ms at speed 5,
+    // nothing at speed 10), counted from this call.
+    void WaitChipFrame();
     void AddToWinList(int32_t zone);
     void ShowWinner(const QString& list);
     // Plays a sound while sound is on; a sound that was never loaded is skipped.

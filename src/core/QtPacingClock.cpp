@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 QtPacingClock::QtPacingClock() {
     mTimer.start();
 }
@@ -14,4 +18,15 @@ double QtPacingClock::NowMicroseconds() {
 void QtPacingClock::Yield() {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtPacingClock::YieldUntil(double deadlineMicroseconds) {
+    Yield();
+    const double rest = std::min(deadlineMicroseconds - NowMicroseconds(), EventCheckMicroseconds);
+    if (rest > 0)
+        Rest(rest);
+}
+
+void QtPacingClock::Rest(double microseconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(microseconds));
 }

@@ -198,7 +198,7 @@ void DragCanvas::RedrawTable(QPainter& g, int32_t x, int32_t y, int32_t w, int32
 
 void DragCanvas::Animate(const FlightPath::Frames& frames,
                          const std::function<const QImage&(const FlightPath::Frame&)>& pictureOf,
-                         int32_t pauseUnits) {
+                         FramePace pace) {
     CalcsModule& calcs = CalcsModule::Shared();
     QImage& buffer = TableShared::Shared().Buffer;
     if (buffer.isNull()) {
@@ -218,8 +218,8 @@ void DragCanvas::Animate(const FlightPath::Frames& frames,
         ShowPicture(buffer);
     bool first = true;
     for (const FlightPath::Frame& frame : frames) {
-        if (pauseUnits > 0)
-            calcs.WaitFor(pauseUnits);
+        if (pace == FramePace::PauseBefore)
+            calcs.WaitFor(FlightPath::DiceFrameUnits);
         if (!first && mShown.cacheKey() != clean.cacheKey())
             ShowPicture(clean);
         first = false;
@@ -228,6 +228,8 @@ void DragCanvas::Animate(const FlightPath::Frames& frames,
         ++mFramesShown;
         mLastFrame = frame;
         calcs.Clock().Yield();
+        if (pace == FramePace::ShowForAWhile)
+            calcs.WaitChipFrame();
     }
     buffer = clean;
 }
@@ -243,12 +245,13 @@ void DragCanvas::RollDices() {
         [&tumbling](const FlightPath::Frame& f) -> const QImage& {
             return *tumbling[(f.Picture - 1) & 3];
         },
-        FlightPath::DiceFrameUnits);
+        FramePace::PauseBefore);
 }
 
 void DragCanvas::FlyPicture(const QImage& picture, const FlightPath::Frames& frames) {
     Animate(
-        frames, [&picture](const FlightPath::Frame&) -> const QImage& { return picture; }, 0);
+        frames, [&picture](const FlightPath::Frame&) -> const QImage& { return picture; },
+        FramePace::ShowForAWhile);
 }
 
 void DragCanvas::ShowPicture(const QImage& picture) {

@@ -50,7 +50,8 @@ public:
     // The dice flight: 44 frames of the tumbling dice, each after a pause of 2 units. Overlay
     // slot 0 (the last roll's dice) is switched off first.
     void RollDices();
-    // A picture flying over the table frame by frame, with no pause between frames.
+    // A picture flying over the table frame by frame, each frame shown for a short while so the
+    // eye can follow it (no pause at dice speed 10).
     void FlyPicture(const QImage& picture, const FlightPath::Frames& frames);
 
     // What the canvas shows from now on (a frame of the table); repainted at the next paint.
@@ -75,11 +76,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The dice wait before each frame; chips, the puck and odds show each frame for a while.
+    enum class FramePace { PauseBefore, ShowForAWhile };
     // Each frame: the picture drawn over the table as the last drawing left it, shown at once;
     // from then on frames start from the clean table (table, active overlays, zone chips).
     void Animate(const FlightPath::Frames& frames,
                  const std::function<const QImage&(const FlightPath::Frame&)>& pictureOf,
-                 int32_t pauseUnits);
+                 FramePace pace);
 
     // The preset coin's amount as its field under the table shows it now.
     QString PresetFieldText(int32_t coin) const;

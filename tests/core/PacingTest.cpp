@@ -1,7 +1,11 @@
+#include "QtPacingClock.h"
 #include "TableFixture.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +59,106 @@ TEST_F(WaitForTest, AbsurdUnitsStillEndAtRollSpeedTen) {
     Calcs.WaitFor(std::numeric_limits<int32_t>::max());
     EXPECT_EQ(Clock.Yields, 0);
 }
+
+struct DeadlineCase {
+    const char* Name;
+    double Start; // clock reading when the wait begins, in microseconds
+    int32_t Speed;
+    int32_t Units;
+    double Deadline; // the start tick plus the wait's ticks, in microseconds
+};
+
+class WaitDeadlineTest : public TableFixture, public ::testing::WithParamInterface<DeadlineCase> {};
+
+TEST_P(WaitDeadlineTest, RestsAimAtTheEndOfTheirOwnWait) {
+    const DeadlineCase c = GetParam();
+    Clock.Now = c.Start;
+    Calcs.RollSpeed = c.Speed;
+    Calcs.WaitFor(c.Units);
+    // The clock may rest until then: one deadline for the whole wait, and the wait ends there.
+    EXPECT_EQ(Clock.Deadlines, std::vector<double>{c.Deadline});
+    EXPECT_GE(Clock.Now, c.Deadline);
+    EXPECT_LT(Clock.Now, c.Deadline + Clock.Step);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, WaitDeadlineTest,
+    ::testing::Values(DeadlineCase{"DiceFrameFromTickOne", 1000, 5, 2, 41 * 600.0},
+                      DeadlineCase{"FlashFrameAtTheSlowest", 0, 1, 12, 432 * 600.0},
+                      DeadlineCase{"SevenOutCallMidTick", 601'200, 9, 4, 1018 * 600.0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(WaitDeadlineTest, EachWaitCountsFromItsOwnStart) {
+    Calcs.RollSpeed = 5;
+    Calcs.WaitFor(2);
+    Clock.Now += 7000; // the drawing of a frame between two waits
+    Calcs.WaitFor(2);
+    // The second starts at 31 ms, in tick 51, and ends 40 ticks later: not 40 after the first.
+    EXPECT_EQ(Clock.Deadlines, (std::vector<double>{24'000, 91 * 600.0}));
+}
+
+struct ChipFrameCase {
+    int32_t Speed;
+    double Microseconds;
+};
+
+class ChipFrameTest : public TableFixture, public ::testing::WithParamInterface<ChipFrameCase> {};
+
+TEST_P(ChipFrameTest, ShowsAFrameFiveMillisecondsAtSpeedFiveAndNothingAtTen) {
+    const ChipFrameCase c = GetParam();
+    Clock.Step = 100;
+    Clock.Now = 1234;
+    Calcs.RollSpeed = c.Speed;
+    Calcs.WaitChipFrame();
+    EXPECT_EQ(Clock.Now - 1234, c.Microseconds);
+    if (c.Microseconds > 0) {
+        EXPECT_EQ(Clock.Deadlines, std::vector<double>{1234 + c.Microseconds});
+    }
+    EXPECT_EQ(Calcs.RollSpeed, c.Speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, ChipFrameTest,
+    ::testing::Values(ChipFrameCase{5, 5000}, ChipFrameCase{1, 9000}, ChipFrameCase{9, 1000},
+                      ChipFrameCase{10, 0}, ChipFrameCase{12, 0}, ChipFrameCase{0, 9000},
+                      ChipFrameCase{std::numeric_limits<int32_t>::min(), 9000}),
+    [](const auto& info) {
+        const int32_t speed = info.param.Speed;
+        return speed < 0 ? std::string("Negative") : "Speed" + std::to_string(speed);
+    });
+
+// The real clock with its time held still and its rests written down instead of slept.
+class StillQtClock : public QtPacingClock {
+public:
+    double NowMicroseconds() override { return Now; }
+    double Now = 50'000;
+    std::vector<double> Rests;
+
+protected:
+    void Rest(double microseconds) override { Rests.push_back(microseconds); }
+};
+
+struct RestCase {
+    const char* Name;
+    double Ahead; // deadline minus now, in microseconds
+    std::vector<double> Rests;
+};
+
+class QtClockRestTest : public ::testing::TestWithParam<RestCase> {};
+
+TEST_P(QtClockRestTest, RestsUntilTheNextLookOrTheDeadlineWhicheverIsFirst) {
+    const RestCase c = GetParam();
+    StillQtClock clock;
+    clock.YieldUntil(clock.Now + c.Ahead);
+    EXPECT_EQ(clock.Rests, c.Rests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deadlines, QtClockRestTest,
+    ::testing::Values(RestCase{"FarAhead", 1e9, {QtPacingClock::EventCheckMicroseconds}},
+                      RestCase{"WithinOneLook", 300, {300}}, RestCase{"Reached", 0, {}},
+                      RestCase{"Passed", -50, {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 class WinnerTest : public TableFixture {
 protected:
