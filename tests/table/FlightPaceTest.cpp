@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -80,6 +81,10 @@ const FlightCase Flights[] = {
     {"HouseAtFullSpeed", 10, [](CalcsModule& c, ScriptedDice&) { c.ShowRtnToHouse(1); }, 49,
      49 * 600.0},
 };
+
+void PrintTo(const FlightCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class FlightFrameTest : public FlightPaceTest, public ::testing::WithParamInterface<FlightCase> {};
 
