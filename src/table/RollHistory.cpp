@@ -5,7 +5,10 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 RollHistory::RollHistory(QTableWidget& list) : mList(list) {
 }
@@ -24,6 +27,22 @@ void RollHistory::Open() {
     rows->setDefaultSectionSize(18);
     mAlign[0] = Qt::AlignRight;
     mAlign[1] = Qt::AlignLeft;
+    FitColumns();
+}
+
+void RollHistory::FitColumns() {
+    // The widest total is a two-digit point with its mark; the dice picture is 32 wide.
+    const int total = QFontMetrics(mList.font()).horizontalAdvance("10 " + PointMark()) +
+                      2 * HistoryCellPainter::TextPadding;
+    const int widths[2] = {std::max(ColumnWidth, SmallDiceWidth), std::max(ColumnWidth, total)};
+    for (int column = 0; column < 2; ++column)
+        mList.setColumnWidth(column, widths[column]);
+    // Room for both columns beside the scroll bar that many rows bring; the list keeps its
+    // place and grows to the right only when it must.
+    const int needed = widths[0] + widths[1] + 2 * mList.frameWidth() +
+                       mList.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &mList);
+    if (needed > mList.width())
+        mList.resize(needed, mList.height());
 }
 
 QString RollHistory::PointMark() const {

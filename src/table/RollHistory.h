@@ -26,8 +26,11 @@ public:
 
     // The cell painter: each total's cell coloured by its row's mark.
     void InstallPainter();
-    // Fixed rows; the dice lean right towards the totals.
+    // Fixed rows; the dice lean right towards the totals; each column as wide as its content.
     void Open();
+    // The width of the two seen columns, and the width of the dice pictures.
+    static constexpr int ColumnWidth = 32;
+    static constexpr int SmallDiceWidth = 32;
     const Alignments& ColumnAlignments() const { return mAlign; }
 
     QString PointMark() const;
@@ -40,6 +43,9 @@ public:
     static QColor MarkColor(const QString& mark);
 
 private:
+    // Widens a column (and the list with it) that cannot hold its content at the list's font.
+    void FitColumns();
+
     QTableWidget& mList;
     Alignments mAlign{Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft};
 };

@@ -161,7 +161,8 @@ TEST_F(WindowShapeTest, HistoryHasTwoVisibleColumnsAndAHiddenMark) {
     QTableWidget* list = Window->HistoryList();
     EXPECT_EQ(list->columnCount(), 3);
     EXPECT_EQ(list->columnWidth(0), 32);
-    EXPECT_EQ(list->columnWidth(1), 32);
+    // Wider only when a total with its point mark needs more at the list's font.
+    EXPECT_GE(list->columnWidth(1), 32);
     EXPECT_EQ(list->columnWidth(2), 0);
     Window->AddHistoryRow(QImage(), "8");
     EXPECT_EQ(list->rowHeight(0), 18);
