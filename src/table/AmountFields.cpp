@@ -2,7 +2,7 @@
 
 #include "CalcsModule.h"
 
-#include <QFocusEvent>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -13,6 +13,15 @@ namespace {
 std::array<int32_t*, 5> PresetAmounts() {
     CalcsModule& calcs = CalcsModule::Shared();
     return {&calcs.PAmt1, &calcs.PAmt2, &calcs.PAmt3, &calcs.PAmt4, &calcs.PAmt5};
+}
+
+// The focus went on to another control of the field's window. A focus lost to another window
+// (the cashier, another program) or to a menu is no leaving of the field: its message would pop
+// up over that window. The field is checked when the focus next moves on inside the window.
+bool FocusMovedWithinWindow(const QWidget* field) {
+    const QWidget* next = QApplication::focusWidget();
+    return next && next != field && next->window() == field->window() &&
+           field->window()->isActiveWindow();
 }
 
 } // namespace
@@ -34,8 +43,7 @@ bool AmountFields::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn)
         GotFocus(n);
-    else if (type == QEvent::FocusOut &&
-             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    else if (type == QEvent::FocusOut && FocusMovedWithinWindow(Field(n)))
         LostFocus(n);
     else if (type == QEvent::KeyPress) {
         // The fields take digits only, and the first of them has the focus at start: the roll

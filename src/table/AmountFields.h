@@ -11,8 +11,8 @@ class QKeyEvent;
 class QLineEdit;
 
 // The five preset amount fields: at most three digits, selected whole when they get the focus,
-// and read into the game's preset amounts when they lose it, never below one. The roll keys
-// typed into a field go to the window.
+// and read into the game's preset amounts when the focus moves on to another control of the
+// window, never below one. The roll keys typed into a field go to the window.
 class AmountFields : public QObject {
 public:
     using Fields = std::array<QLineEdit*, 5>;

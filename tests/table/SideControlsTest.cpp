@@ -125,6 +125,63 @@ TEST_F(AmountFieldTest, EnteringAFieldSelectsItsWholeText) {
     EXPECT_EQ(Window->PAmt2TF()->selectedText(), "30");
 }
 
+namespace {
+
+// Where the focus goes when it leaves the table window.
+enum class Away {
+    OtherWindow,  // another window of the program, as the cashier
+    OtherProgram, // no window of the program is active any more
+};
+
+void PrintTo(Away away, std::ostream* out) {
+    *out << (away == Away::OtherWindow ? "OtherWindow" : "OtherProgram");
+}
+
+class FocusAwayTest : public WindowFixture, public ::testing::WithParamInterface<Away> {};
+
+} // namespace
+
+TEST_P(FocusAwayTest, FieldIsCheckedOnlyWhenTheFocusMovesOnInsideTheWindow) {
+    ASSERT_TRUE(OpenWithMedia());
+    Messages.clear(); // the missing test sounds
+    Window->show();
+    QApplication::setActiveWindow(Window.get());
+    QLineEdit* field = Window->PAmt3TF();
+    field->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    field->setText("");
+
+    QWidget other;
+    auto* otherField = new QLineEdit(&other);
+    if (GetParam() == Away::OtherWindow) {
+        other.show();
+        QApplication::setActiveWindow(&other);
+        otherField->setFocus(Qt::ActiveWindowFocusReason);
+        ASSERT_TRUE(otherField->hasFocus());
+    } else {
+        QApplication::setActiveWindow(nullptr);
+    }
+    ASSERT_FALSE(field->hasFocus());
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(" | ").toStdString();
+    EXPECT_EQ(field->text(), "");
+
+    // Back at the table the field has the focus again; moving on from it checks it.
+    QApplication::setActiveWindow(Window.get());
+    ASSERT_TRUE(field->hasFocus());
+    Window->ResultsMsg()->setFocusPolicy(Qt::ClickFocus);
+    Window->ResultsMsg()->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(Messages, QStringList{"Preset Amount 3 must be greater than Zero."});
+    EXPECT_EQ(Calcs().PAmt3, 1);
+    EXPECT_EQ(field->text(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Away, FocusAwayTest,
+                         ::testing::Values(Away::OtherWindow, Away::OtherProgram),
+                         [](const ::testing::TestParamInfo<Away>& info) {
+                             return info.param == Away::OtherWindow ? "OtherWindow"
+                                                                    : "OtherProgram";
+                         });
+
 // ---------------------------------------------------------------- buttons
 
 using ButtonTest = WindowFixture;
