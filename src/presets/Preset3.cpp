@@ -53,14 +53,12 @@ const std::array<Preset3::Row, Preset3::Rows>& Preset3::Table() {
 
 Preset3::Preset3(Notifier& notifier, QWidget* owner) : PresetDialog(notifier, owner) {
     SetUpWindow("Place Number Preset Bets", 605, 360);
-    mStaticText1 = MakeLabel(this, "StaticText1",
-                             "Enter the Amount in Dollars to put on each of the Place Numbers, "
-                             "noting their Payout Odds factors.\r\r"
-                             "Place Bets are always Off when Coming Out\r\r"
-                             "Place Bets can be placed or taken down anytime you like.",
-                             14, 196, 149, 389, 130);
-    mStaticText1->setWordWrap(true);
-    mStaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mStaticText1 = MakeNote(this, "StaticText1",
+                            "Enter the Amount in Dollars to put on each of the Place Numbers, "
+                            "noting their Payout Odds factors.\r\r"
+                            "Place Bets are always Off when Coming Out\r\r"
+                            "Place Bets can be placed or taken down anytime you like.",
+                            14, 196, 149, 389, 130);
     DialogKit::SetTextColour(mStaticText1, Qt::black);
     mOKBtn1 = MakeButton("OKBtn1", "&OK", true, 196, 318, 70, 22);
     mCancelBtn1 = MakeButton("CancelBtn1", "&Cancel", false, 347, 318, 88, 22);
@@ -69,29 +67,17 @@ Preset3::Preset3(Notifier& notifier, QWidget* owner) : PresetDialog(notifier, ow
 
     for (int row = 0; row < Rows; ++row) {
         const Group& g = Groups[row];
-        auto* placard = new QFrame(this);
-        placard->setObjectName(g.Placard);
-        placard->setFrameShape(QFrame::StyledPanel);
-        placard->setFrameShadow(QFrame::Raised);
-        DialogKit::Place(placard, this, g.PlacardLeft, 14, 90, 116);
+        QFrame* placard = MakePlacard(g.Placard, g.PlacardLeft, 14, 90, 116);
         mPlacards[row] = placard;
 
-        QLabel* number = MakeLabel(placard, g.NumberLabel, QString::number(Table()[row].Number), 24,
-                                   g.NumberLeft, 25, g.NumberWidth, 30);
-        DialogKit::SetTextSize(number, 24, true);
+        QLabel* number = MakeBoldLabel(placard, g.NumberLabel, QString::number(Table()[row].Number),
+                                       24, g.NumberLeft, 25, g.NumberWidth, 30);
         DialogKit::SetTextColour(number, QColor(0xFF, 0x00, 0x00));
         mFields[row] = MakeAmountField(placard, g.Field, 3, 14, g.FieldLeft, 26, 38, 24);
-        QLabel* payout =
-            MakeLabel(placard, g.PayoutLabel, Table()[row].Payout, 12, g.PayoutLeft, 67, 76, 54);
-        payout->setWordWrap(true);
-        payout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        MakeNote(placard, g.PayoutLabel, Table()[row].Payout, 12, g.PayoutLeft, 67, 76, 54);
     }
-    for (int row = 0; row + 1 < Rows; ++row)
-        setTabOrder(mFields[row], mFields[row + 1]);
-    setTabOrder(mFields[Rows - 1], mOKBtn1);
-    setTabOrder(mOKBtn1, mCancelBtn1);
-    DialogKit::FitTexts(this);
-    FitWrappedTexts();
+    ChainTabOrder(mFields, {mOKBtn1, mCancelBtn1});
+    FitTexts();
     Event_Open();
 }
 

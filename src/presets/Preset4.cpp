@@ -113,19 +113,14 @@ Preset4::Preset4(Notifier& notifier, QWidget* owner) : PresetDialog(notifier, ow
     connect(mPushButton2, &QPushButton::clicked, this, &Preset4::PushButton2_Action);
 
     auto numberLabel = [this](QWidget* parent, const char* name, const char* text, Box b) {
-        QLabel* label = MakeLabel(parent, name, text, 24, b.Left, b.Top, b.Width, b.Height);
-        DialogKit::SetTextSize(label, 24, true);
+        QLabel* label = MakeBoldLabel(parent, name, text, 24, b.Left, b.Top, b.Width, b.Height);
         DialogKit::SetTextColour(label, QColor(0xCC, 0x33, 0x33));
     };
     HardwayPictures& pictures = HardwayPictures::Shared();
     for (int row = 0; row < Rows; ++row) {
         const Panel& p = Panels[row];
-        auto* placard = new QFrame(this);
-        placard->setObjectName(p.Placard);
-        placard->setFrameShape(QFrame::StyledPanel);
-        placard->setFrameShadow(QFrame::Raised);
-        DialogKit::Place(placard, this, p.PlacardBox.Left, p.PlacardBox.Top, p.PlacardBox.Width,
-                         p.PlacardBox.Height);
+        QFrame* placard = MakePlacard(p.Placard, p.PlacardBox.Left, p.PlacardBox.Top,
+                                      p.PlacardBox.Width, p.PlacardBox.Height);
         mPlacards[row] = placard;
 
         auto* well = new QLabel(placard);
@@ -146,15 +141,11 @@ Preset4::Preset4(Notifier& notifier, QWidget* owner) : PresetDialog(notifier, ow
         MakeLabel(placard, p.PayoutLabel, p.Payout, 12, p.PayoutBox.Left, p.PayoutBox.Top,
                   p.PayoutBox.Width, p.PayoutBox.Height);
     }
-    mLabel1 = MakeLabel(this, "Label1", Explanation, 13, 328, 34, 222, 261);
-    mLabel1->setWordWrap(true);
-    mLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mLabel1 = MakeNote(this, "Label1", Explanation, 13, 328, 34, 222, 261);
     numberLabel(this, "Label4", Panels[2].Number, Panels[2].NumberBox);
 
-    for (int row = 0; row + 1 < Rows; ++row)
-        setTabOrder(mFields[row], mFields[row + 1]);
-    DialogKit::FitTexts(this);
-    FitWrappedTexts();
+    ChainTabOrder(mFields);
+    FitTexts();
     Event_Open();
 }
 

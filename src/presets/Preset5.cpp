@@ -77,8 +77,7 @@ Preset5::Preset5(Notifier& notifier, QWidget* owner) : PresetDialog(notifier, ow
         // Only the Horn Bet's name belongs to its box; the others lie over theirs.
         QWidget* parent = row == HornRow ? static_cast<QWidget*>(mGroupBoxes[row]) : this;
         QLabel* name =
-            MakeLabel(parent, r.NameLabel, r.Name, 14, r.NameLeft, r.NameTop, r.NameWidth, 20);
-        DialogKit::SetTextSize(name, 14, true);
+            MakeBoldLabel(parent, r.NameLabel, r.Name, 14, r.NameLeft, r.NameTop, r.NameWidth, 20);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const bool note = row == HornRow;
         QLabel* payout = MakeLabel(this, r.PayoutLabel, r.Payout, 12, 239, r.PayoutTop,
@@ -86,21 +85,11 @@ Preset5::Preset5(Notifier& notifier, QWidget* owner) : PresetDialog(notifier, ow
         payout->setWordWrap(note);
         payout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    mPlacard1 = new QFrame(this);
-    mPlacard1->setObjectName("Placard1");
-    mPlacard1->setFrameShape(QFrame::StyledPanel);
-    mPlacard1->setFrameShadow(QFrame::Raised);
-    DialogKit::Place(mPlacard1, this, 340, 33, 177, 299);
-    mStaticText1 = MakeLabel(mPlacard1, "StaticText1", HelpNote, 14, 354, 48, 156, 284);
-    mStaticText1->setWordWrap(true);
-    mStaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mPlacard1 = MakePlacard("Placard1", 340, 33, 177, 299);
+    mStaticText1 = MakeNote(mPlacard1, "StaticText1", HelpNote, 14, 354, 48, 156, 284);
 
-    for (int row = 0; row + 1 < Rows; ++row)
-        setTabOrder(mFields[row], mFields[row + 1]);
-    setTabOrder(mFields[Rows - 1], mOKBtn1);
-    setTabOrder(mOKBtn1, mCancelBtn1);
-    DialogKit::FitTexts(this);
-    FitWrappedTexts();
+    ChainTabOrder(mFields, {mOKBtn1, mCancelBtn1});
+    FitTexts();
     Event_Open();
 }
 

@@ -71,6 +71,30 @@ QLabel* PresetDialog::MakeLabel(QWidget* parent, const char* name, const QString
     return label;
 }
 
+QLabel* PresetDialog::MakeBoldLabel(QWidget* parent, const char* name, const QString& text,
+                                    int textSize, int left, int top, int width, int height) {
+    QLabel* label = MakeLabel(parent, name, text, textSize, left, top, width, height);
+    DialogKit::SetTextSize(label, textSize, true);
+    return label;
+}
+
+QLabel* PresetDialog::MakeNote(QWidget* parent, const char* name, const QString& text, int textSize,
+                               int left, int top, int width, int height) {
+    QLabel* label = MakeLabel(parent, name, text, textSize, left, top, width, height);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QFrame* PresetDialog::MakePlacard(const char* name, int left, int top, int width, int height) {
+    auto* placard = new QFrame(this);
+    placard->setObjectName(name);
+    placard->setFrameShape(QFrame::StyledPanel);
+    placard->setFrameShadow(QFrame::Raised);
+    DialogKit::Place(placard, this, left, top, width, height);
+    return placard;
+}
+
 QPushButton* PresetDialog::MakeButton(const char* name, const QString& caption, bool isDefault,
                                       int left, int top, int width, int height) {
     auto* button = new QPushButton(caption, this);
@@ -85,7 +109,22 @@ QPushButton* PresetDialog::MakeButton(const char* name, const QString& caption, 
     return button;
 }
 
-void PresetDialog::FitWrappedTexts() {
+void PresetDialog::ChainTabOrder(std::span<QLineEdit* const> fields,
+                                 std::initializer_list<QWidget*> buttons) {
+    QWidget* previous = nullptr;
+    auto visitNext = [this, &previous](QWidget* next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    for (QWidget* field : fields)
+        visitNext(field);
+    for (QWidget* button : buttons)
+        visitNext(button);
+}
+
+void PresetDialog::FitTexts() {
+    DialogKit::FitTexts(this);
     constexpr int SmallestPixels = 9;
     for (QLabel* label : findChildren<QLabel*>()) {
         if (!label->wordWrap())

@@ -3,12 +3,15 @@
 #include "Notifier.h"
 
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 
 class QEvent;
 
@@ -47,13 +50,23 @@ protected:
                                int left, int top, int width, int height);
     QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int textSize,
                       int left, int top, int width, int height);
+    QLabel* MakeBoldLabel(QWidget* parent, const char* name, const QString& text, int textSize,
+                          int left, int top, int width, int height);
+    // A label of several lines, read from its top left.
+    QLabel* MakeNote(QWidget* parent, const char* name, const QString& text, int textSize, int left,
+                     int top, int width, int height);
+    // A raised panel that groups one bet's controls.
+    QFrame* MakePlacard(const char* name, int left, int top, int width, int height);
     // OK is the default button and Cancel the cancel button (Return and Escape press them).
     QPushButton* MakeButton(const char* name, const QString& caption, bool isDefault, int left,
                             int top, int width, int height);
 
-    // Shrinks the text of every label of several lines that would run out of its box: the forms
-    // were drawn for a narrower system font than most desktops have.
-    void FitWrappedTexts();
+    // Tab visits the fields in order, then the buttons.
+    void ChainTabOrder(std::span<QLineEdit* const> fields,
+                       std::initializer_list<QWidget*> buttons = {});
+    // Shrinks every text that would run out of its box, the labels of several lines too: the
+    // forms were drawn for a narrower system font than most desktops have.
+    void FitTexts();
 
     // The player moved the focus from the field to another control of this dialog.
     virtual void AmountFieldLeft(QLineEdit* field);

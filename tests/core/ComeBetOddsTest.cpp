@@ -1,6 +1,6 @@
 #include "ComeBetOdds.h"
 
-#include "TableFixture.h"
+#include "OddsClickFixture.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -20,35 +20,19 @@ struct ComeOddsCase {
     std::map<int32_t, int32_t> Left; // zone -> dollars after the click
 };
 
-class ComeBetOddsTest : public TableFixture, public ::testing::WithParamInterface<ComeOddsCase> {};
+class ComeBetOddsTest : public OddsClickFixture,
+                        public ::testing::WithParamInterface<ComeOddsCase> {};
 
 TEST_P(ComeBetOddsTest, OneClick) {
     const ComeOddsCase& c = GetParam();
-    Calcs.PointEstablished = c.Point != 0;
-    Calcs.Point = c.Point;
-    Calcs.StdOdds = c.Standard;
-    Calcs.FreeOddsLimit = c.Flat;
     Calcs.ComeBetOddsX = c.Multiple;
-    Calcs.BankRoll = c.BankRoll;
-    for (auto [zone, dollars] : c.Bets)
-        Bet(zone, dollars);
-    Calcs.ShowStats();
+    LayOut(c.Point, c.Standard, c.Flat, c.BankRoll, c.Bets);
 
     ComeBetOdds(Calcs).MakeAll();
 
     EXPECT_EQ(Screen.Events, c.Events);
-    int64_t onTable = 0;
-    for (int32_t zone = 1; zone <= 59; ++zone) {
-        const auto left = c.Left.find(zone);
-        const int32_t expected = left == c.Left.end() ? 0 : left->second;
-        EXPECT_EQ(Calcs.Zone(zone).Value, expected) << "zone " << zone;
-        onTable += expected;
-    }
+    const int64_t onTable = ExpectZonesHold(c.Left);
     EXPECT_EQ(Calcs.Rail, c.BankRoll - onTable);
-}
-
-QString RailShort(const char* amountAndBet) {
-    return QString("message:There is not enough money in the Rail \rto make a $") + amountAndBet;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,6 @@
 #include "MaxLineOdds.h"
 
-#include "TableFixture.h"
+#include "OddsClickFixture.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -19,29 +19,17 @@ struct MaxOddsCase {
     std::map<int32_t, int32_t> Left; // zone -> dollars after the click
 };
 
-class MaxLineOddsTest : public TableFixture, public ::testing::WithParamInterface<MaxOddsCase> {};
+class MaxLineOddsTest : public OddsClickFixture,
+                        public ::testing::WithParamInterface<MaxOddsCase> {};
 
 TEST_P(MaxLineOddsTest, OneClick) {
     const MaxOddsCase& c = GetParam();
-    Calcs.PointEstablished = c.Point != 0;
-    Calcs.Point = c.Point;
-    Calcs.StdOdds = c.Standard;
-    Calcs.FreeOddsLimit = c.Flat;
-    Calcs.BankRoll = c.BankRoll;
-    for (auto [zone, dollars] : c.Bets)
-        Bet(zone, dollars);
-    Calcs.ShowStats();
+    LayOut(c.Point, c.Standard, c.Flat, c.BankRoll, c.Bets);
 
     MaxLineOdds(Calcs).Make();
 
     EXPECT_EQ(Screen.Events, c.Events);
-    int64_t onTable = 0;
-    for (int32_t zone = 1; zone <= 59; ++zone) {
-        const auto left = c.Left.find(zone);
-        const int32_t expected = left == c.Left.end() ? 0 : left->second;
-        EXPECT_EQ(Calcs.Zone(zone).Value, expected) << "zone " << zone;
-        onTable += expected;
-    }
+    const int64_t onTable = ExpectZonesHold(c.Left);
     // Money only moves between the rail and the table: none is made or lost.
     Calcs.ShowStats();
     EXPECT_EQ(Calcs.Rail, c.BankRoll - onTable);
@@ -55,9 +43,6 @@ TEST_P(MaxLineOddsTest, OneClick) {
 const char* const NoPoint = "message:No Point yet Establshed, so no Odds Bet made.";
 const QString NoLineBet =
     "message:No Pass Line or Dont Pass bet\rhas been made to put Odds behind.";
-QString RailShort(const char* amountAndBet) {
-    return QString("message:There is not enough money in the Rail \rto make a $") + amountAndBet;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MaxLineOddsTest,

@@ -33,6 +33,16 @@ protected:
         });
     }
     MediaStatus Load() { return Load(Dir.path()); }
+    // 7Out.wav's message stands where the sound would have been made, and only that sound is
+    // missing.
+    void ExpectOnlySevenOutMissing() {
+        const qsizetype at = Notifier.Messages.indexOf("Cannot find file 7Out.wav");
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(Notifier.Messages.at(at - 1), "open:7FLW7.wav");
+        EXPECT_EQ(Notifier.Messages.at(at + 1), "open:8Easy8.wav");
+        EXPECT_EQ(Notifier.Messages.filter("Cannot").size(), 1);
+        EXPECT_FALSE(State.Snd_7Out);
+    }
 
     QTemporaryDir Dir;
     GameState State;
@@ -68,12 +78,7 @@ TEST_F(SoundLoading, FullFolderFillsEverySoundInOrderWithoutAMessage) {
 TEST_F(SoundLoading, MissingFileGivesItsMessageInItsPlace) {
     Remove("7Out.wav");
     EXPECT_EQ(Load(), MediaStatus::Loaded);
-    const qsizetype at = Notifier.Messages.indexOf("Cannot find file 7Out.wav");
-    ASSERT_GT(at, 0);
-    EXPECT_EQ(Notifier.Messages.at(at - 1), "open:7FLW7.wav");
-    EXPECT_EQ(Notifier.Messages.at(at + 1), "open:8Easy8.wav");
-    EXPECT_EQ(Notifier.Messages.filter("Cannot").size(), 1);
-    EXPECT_FALSE(State.Snd_7Out);
+    ExpectOnlySevenOutMissing();
     EXPECT_EQ(Opened.size(), 26);
 }
 
@@ -97,12 +102,7 @@ TEST_P(SpoiledSoundLoading, GivesTheMissingFileMessageAndGoesOn) {
     file.write(GetParam().Bytes);
     file.close();
     EXPECT_EQ(Load(), MediaStatus::Loaded);
-    const qsizetype at = Notifier.Messages.indexOf("Cannot find file 7Out.wav");
-    ASSERT_GT(at, 0);
-    EXPECT_EQ(Notifier.Messages.at(at - 1), "open:7FLW7.wav");
-    EXPECT_EQ(Notifier.Messages.at(at + 1), "open:8Easy8.wav");
-    EXPECT_EQ(Notifier.Messages.filter("Cannot").size(), 1);
-    EXPECT_FALSE(State.Snd_7Out);
+    ExpectOnlySevenOutMissing();
     EXPECT_FALSE(Opened.contains("7Out.wav"));
 }
 

@@ -201,17 +201,9 @@ class UnreadableSave : public SettingsFileTest,
 
 TEST_P(UnreadableSave, IsNotCommittedAndReportsTheWritingError) {
     WriteRaw(QString("<root><BankRoll>700</BankRoll><StdFont>Genève</StdFont></root>").toUtf8());
-    const QByteArray before = ReadRaw(Path());
     GameState state;
     ManglingFile file(state, &Notes, GetParam().Mangle);
-    ASSERT_TRUE(file.LoadConfig());
-    state.BankRoll = 5;
-
-    EXPECT_FALSE(file.UnLoadConfig(StartChips));
-    EXPECT_EQ(Notes.Messages, QStringList{"Velloran_config.xml File writing error."});
-    EXPECT_EQ(ReadRaw(Path()), before);
-    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"Velloran_config.xml"});
+    ExpectFailedSaveKeepsTheOldFile(file, state);
 }
 
 INSTANTIATE_TEST_SUITE_P(

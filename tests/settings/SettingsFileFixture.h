@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataHomeFixture.h"
 #include "RecordingNotifier.h"
 #include "SettingsFile.h"
 
@@ -7,7 +8,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -16,16 +16,9 @@
 
 inline const SettingsFile::PresetChipTexts StartChips{"10", "20", "30", "50", "60"};
 
-// The application-support folder points into a fresh temporary folder for each test.
-class SettingsFileTest : public ::testing::Test {
+// The settings file of a game, in a data folder of the test's own.
+class SettingsFileTest : public DataHomeFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        mOldDataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", Home.path().toLocal8Bit());
-    }
-    void TearDown() override { qputenv("XDG_DATA_HOME", mOldDataHome); }
-
     QString Folder() const { return Home.path() + "/Velloran"; }
     QString Path() const { return Folder() + "/Velloran_config.xml"; }
 
@@ -72,13 +65,24 @@ protected:
         return SettingsFile::Xlocate(doc, key);
     }
 
-    QTemporaryDir Home;
+    // A save of a changed game through a file that cannot write: the player is told, and the
+    // folder holds the settings file as it was and nothing else.
+    void ExpectFailedSaveKeepsTheOldFile(SettingsFile& file, GameState& state) {
+        const QByteArray before = ReadRaw(Path());
+        ASSERT_TRUE(file.LoadConfig());
+        state.BankRoll = 5;
+
+        EXPECT_FALSE(file.UnLoadConfig(StartChips));
+        EXPECT_EQ(Notes.Messages, QStringList{"Velloran_config.xml File writing error."});
+        EXPECT_EQ(ReadRaw(Path()), before);
+        EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Velloran_config.xml"})
+            << "no half-written file is left behind";
+    }
+
     GameState State;
     RecordingNotifier Notes;
     SettingsFile File{State, &Notes};
-
-private:
-    QByteArray mOldDataHome;
 };
 
 inline void ExpectDefaults(const GameState& s) {

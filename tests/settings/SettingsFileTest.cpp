@@ -320,18 +320,9 @@ TEST_F(SettingsFileTest, SaveWithoutALoadLeavesThePlayersFileAlone) {
 
 TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFileWhole) {
     WriteKeys({{"BankRoll", QString("700")}});
-    const QByteArray before = ReadRaw(Path());
     GameState state;
     HalfWritingFile file(state, &Notes);
-    ASSERT_TRUE(file.LoadConfig());
-    state.BankRoll = 5;
-
-    EXPECT_FALSE(file.UnLoadConfig(StartChips));
-    EXPECT_EQ(Notes.Messages, QStringList{"Velloran_config.xml File writing error."});
-    EXPECT_EQ(ReadRaw(Path()), before);
-    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"Velloran_config.xml"})
-        << "no half-written file is left behind";
+    ExpectFailedSaveKeepsTheOldFile(file, state);
 }
 
 TEST_F(SettingsFileTest, SaveOverAFolderInTheFilesPlaceReportsTheError) {

@@ -1,11 +1,11 @@
 #include "SettingsLock.h"
 
+#include "DataHomeFixture.h"
 #include "SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -13,20 +13,7 @@
 namespace {
 
 // Each test has an application-support folder of its own.
-class SettingsLockTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        mOldDataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", Home.path().toLocal8Bit());
-    }
-    void TearDown() override { qputenv("XDG_DATA_HOME", mOldDataHome); }
-
-    QTemporaryDir Home;
-
-private:
-    QByteArray mOldDataHome;
-};
+class SettingsLockTest : public DataHomeFixture {};
 
 TEST_F(SettingsLockTest, SecondGameFindsTheFileTakenUntilTheFirstEnds) {
     const QString path = Home.path() + "/Velloran/Velloran_config.xml.lock";

@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// The dialogs and the window need one application object for the whole run; the settings file
-// goes to a private data folder so no test touches the user's own.
+// Widget tests need one application object for the whole run; the settings file goes to a
+// private data folder so no test touches the user's own.
 int main(int argc, char** argv) {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
