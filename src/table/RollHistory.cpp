@@ -70,6 +70,8 @@ void RollHistory::SetMark(int32_t row, const QString& mark) {
     if (row < 0 || row >= mList.rowCount())
         return;
     mList.setItem(row, 2, new QTableWidgetItem(mark));
+    // The mark's own column is hidden; the total's cell, which shows it, is drawn anew.
+    mList.viewport()->update(mList.visualRect(mList.model()->index(row, 1)));
 }
 
 void RollHistory::PaintCellBackground(QPainter& g, const QRect& cell, int32_t row,

@@ -1,6 +1,8 @@
 #include "WindowFixture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTableWidget>
 
 #include <optional>
@@ -111,3 +113,36 @@ TEST_P(HistoryRowTest, ShowsTheWholeDicePictureAndTheWholeTotal) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, HistoryRowTest, ::testing::ValuesIn(Rows),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+namespace {
+
+class HistoryMarkTest : public WindowFixture, public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+// The mark lies in a hidden column of its own but colours the total's cell: the player sees the
+// colour as soon as the roll marks its row, not only when the next roll redraws the list.
+TEST_P(HistoryMarkTest, ShowsOnTheScreenAsSoonAsTheRowIsMarked) {
+    ASSERT_TRUE(OpenWithMedia());
+    Window->show();
+    Window->AddHistoryRow(DicePicture(), "8");
+    QCoreApplication::processEvents();
+    QTableWidget* list = Window->HistoryList();
+    const QRect total = list->visualRect(list->model()->index(0, 1));
+    const QPoint corner = list->viewport()->mapTo(Window.get(), total.topRight() + QPoint(-1, 1));
+    auto onScreen = [&] {
+        return Window->screen()
+            ->grabWindow(Window->winId(), corner.x(), corner.y(), 1, 1)
+            .toImage()
+            .pixelColor(0, 0);
+    };
+    ASSERT_EQ(onScreen(), QColor(Qt::white));
+
+    Window->SetHistoryMark(0, GetParam());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(onScreen(), TableLayout::HistoryMarkColor(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, HistoryMarkTest,
+                         ::testing::Values("PointMade", "SevenOut", "Point"),
+                         [](const auto& info) { return std::string(info.param); });
