@@ -15,6 +15,7 @@ void EventCanvas::paintEvent(QPaintEvent*) {
 }
 
 void EventCanvas::mousePressEvent(QMouseEvent* event) {
+    mMouseEventTime = event->timestamp();
     const QPoint p = event->position().toPoint();
     mClaimed = MouseDown && MouseDown(p.x(), p.y());
 }
@@ -23,6 +24,7 @@ void EventCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (!mClaimed)
         return;
     mClaimed = false;
+    mMouseEventTime = event->timestamp();
     const QPoint p = event->position().toPoint();
     if (MouseUp)
         MouseUp(p.x(), p.y());

@@ -20,6 +20,9 @@ public:
     std::function<void()> MouseEnter;
     std::function<void()> MouseExit;
 
+    // The window system's time of the mouse event being handled, in milliseconds (0: not known).
+    uint64_t MouseEventTime() const { return mMouseEventTime; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -29,4 +32,5 @@ protected:
 
 private:
     bool mClaimed = false;
+    uint64_t mMouseEventTime = 0;
 };

@@ -10,19 +10,14 @@ RollCycle::RollCycle(RollTable& table, GameScreen& screen) : mTable(table), mScr
 }
 
 void RollCycle::Roll() {
-    // A roll asked for while one runs (an event delivered during a repaint) runs after it.
-    if (mRolling) {
-        ++mPendingRolls;
+    // Asked for during a roll (an event handed over in one of its pauses): dropped, not queued,
+    // so a player's presses never pile up into rolls after the key is let go.
+    if (mRolling)
         return;
-    }
     mRolling = true;
     RollOnce();
-    while (mPendingRolls > 0 && !mCloseAfterRoll) {
-        --mPendingRolls;
-        RollOnce();
-    }
-    mPendingRolls = 0;
     mRolling = false;
+    mRequests.RollEnded(CalcsModule::Shared().Clock().NowMicroseconds());
     // A close that came in during a pause is carried out now that every bet is settled.
     if (mCloseAfterRoll) {
         mCloseAfterRoll = false;
@@ -36,6 +31,20 @@ bool RollCycle::HoldClose() {
     // Saving now would keep a half-settled roll.
     mCloseAfterRoll = true;
     return true;
+}
+
+bool RollCycle::KeyPressStarts(int key, uint64_t eventMs, bool autoRepeat) {
+    const double now = CalcsModule::Shared().Clock().NowMicroseconds();
+    return mRequests.KeyPressStarts(key, eventMs, autoRepeat, now) && !mRolling;
+}
+
+void RollCycle::KeyReleased(int key, uint64_t eventMs) {
+    mRequests.KeyReleased(key, eventMs, CalcsModule::Shared().Clock().NowMicroseconds());
+}
+
+bool RollCycle::ClickStarts(uint64_t eventMs) {
+    const double now = CalcsModule::Shared().Clock().NowMicroseconds();
+    return mRequests.ClickStarts(eventMs, now) && !mRolling;
 }
 
 void RollCycle::RollOnce() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RollRequests.h"
+
 #include <cstdint>
 
 class GameScreen;
@@ -7,16 +9,23 @@ class RollTable;
 
 // One roll from the player's request to the next come-out: the dice, the history row, the
 // settlement, the point's puck, the moved come bets and the statistics, in that order. A roll
-// asked for while one runs runs after it; a close asked for during a roll waits for its end.
+// asked for while one runs, or made then and handed over after it, is dropped; a close asked
+// for during a roll is carried out as soon as the roll ends, before any other.
 class RollCycle {
 public:
     RollCycle(RollTable& table, GameScreen& screen);
 
-    // Rolls now, or after the running roll when one runs.
+    // Rolls now; nothing when a roll runs.
     void Roll();
     // True when a roll runs: the close is then carried out once the roll has ended.
     bool HoldClose();
     bool Rolling() const { return mRolling; }
+
+    // Whether a roll key's press or a click on the roll button (with its event's time in
+    // milliseconds, 0 when not known) starts a roll; releases of the roll keys are watched.
+    bool KeyPressStarts(int key, uint64_t eventMs, bool autoRepeat);
+    void KeyReleased(int key, uint64_t eventMs);
+    bool ClickStarts(uint64_t eventMs);
 
 private:
     void RollOnce();
@@ -24,7 +33,7 @@ private:
 
     RollTable& mTable;
     GameScreen& mScreen;
+    RollRequests mRequests;
     bool mRolling = false;
-    int mPendingRolls = 0;
     bool mCloseAfterRoll = false;
 };

@@ -308,15 +308,26 @@ bool TableLayout::Event_KeyDown(const QString&) {
 }
 
 void TableLayout::keyPressEvent(QKeyEvent* event) {
-    // A held key rolls once: repeats piling up while a roll runs would roll on after release.
-    if (event->isAutoRepeat() || !IsRollKey(event->key())) {
+    if (!IsRollKey(event->key())) {
         QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // A held key rolls once, and presses made during a roll reach the window only after it:
+    // neither starts a roll.
+    if (!mRollCycle->KeyPressStarts(event->key(), event->timestamp(), event->isAutoRepeat())) {
+        event->ignore();
         return;
     }
     mKeyDown = event->key();
     const bool handled = Event_KeyDown(event->text());
     mKeyDown = 0;
     event->setAccepted(handled);
+}
+
+void TableLayout::keyReleaseEvent(QKeyEvent* event) {
+    if (IsRollKey(event->key()))
+        mRollCycle->KeyReleased(event->key(), event->timestamp());
+    QMainWindow::keyReleaseEvent(event);
 }
 
 // ---------------------------------------------------------------- the roll
@@ -369,8 +380,14 @@ bool TableLayout::RollDiceBtn_MouseDown(int32_t, int32_t) {
 }
 
 void TableLayout::RollDiceBtn_MouseUp(int32_t, int32_t) {
+    const QImage& over = CalcsModule::Shared().RollOverImg;
+    // A click made during a roll reaches the button after it and starts nothing.
+    if (!mRollCycle->ClickStarts(mRollDiceBtn->MouseEventTime())) {
+        mRollButton->Show(over);
+        return;
+    }
     // The picture under the pointer stays through the roll; the next repaint rests it.
-    mRollButton->HoldDuring(CalcsModule::Shared().RollOverImg, [this] { DoRollDice(); });
+    mRollButton->HoldDuring(over, [this] { DoRollDice(); });
 }
 
 void TableLayout::RollDiceBtn_MouseEnter() {

@@ -12,11 +12,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -173,7 +176,7 @@ TEST_F(RollCycleTest, RollKeysRollEvenWhileAnAmountFieldHasTheFocus) {
     EXPECT_EQ(Window->PAmt1TF()->text(), "105");
 }
 
-TEST_F(RollCycleTest, AKeyDeliveredDuringTheDiceFlightRollsOnlyAfterTheRollEnds) {
+TEST_F(RollCycleTest, AKeyDeliveredDuringTheDiceFlightIsDropped) {
     Bet(1, 10);
     Dice.Rolls = {{3, 4}, {5, 6}};
     bool posted = false;
@@ -188,17 +191,108 @@ TEST_F(RollCycleTest, AKeyDeliveredDuringTheDiceFlightRollsOnlyAfterTheRollEnds)
     Window->DoRollDice();
     QCoreApplication::processEvents();
     Clock.OnYield = nullptr;
-    EXPECT_EQ(Window->HistoryList()->rowCount(), 2);
-    const QStringList log = LogLines();
-    const auto first = log.indexOf("Shooter Rolled a 7");
-    const auto second = log.indexOf("Shooter Rolled a 11");
-    const auto win = log.indexOf("Front Line Winner 7 Payout: $10");
-    ASSERT_GE(first, 0);
-    ASSERT_GE(second, 0);
-    ASSERT_GE(win, 0);
-    // Newest on top: the second roll comes after every line of the first one's settlement.
-    EXPECT_LT(second, win);
-    EXPECT_LT(win, first);
+    EXPECT_EQ(Window->HistoryList()->rowCount(), 1);
+    EXPECT_FALSE(LogLines().contains("Shooter Rolled a 11"));
+}
+
+// Input as the window system hands it over: every event carries the time it was made, in
+// milliseconds of a clock that runs with the pacing clock here. Input made during a roll is
+// held back until the roll ends, so it is handed over late, in the order it was made.
+class TimedInputTest : public RollCycleTest {
+protected:
+    static constexpr uint64_t Start = 10'000; // when the player first presses the key
+
+    // Hands an event over: when it is later than the clock, the player's time has passed.
+    void HandOver(QObject* to, QInputEvent& event, uint64_t madeMs) {
+        event.setTimestamp(madeMs);
+        Clock.Now = std::max(Clock.Now, static_cast<double>(madeMs) * 1000.0);
+        QCoreApplication::sendEvent(to, &event);
+    }
+    void Key(QEvent::Type type, uint64_t madeMs, bool repeat = false, QObject* to = nullptr) {
+        QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, " ", repeat);
+        HandOver(to ? to : Window.get(), key, madeMs);
+    }
+    void Click(uint64_t madeMs) {
+        const QPointF at(10, 10);
+        QMouseEvent down(QEvent::MouseButtonPress, at, Window->RollDiceBtn()->mapToGlobal(at),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        HandOver(Window->RollDiceBtn(), down, madeMs);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, Window->RollDiceBtn()->mapToGlobal(at),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        HandOver(Window->RollDiceBtn(), up, madeMs + 60);
+    }
+    uint64_t NowMs() const { return static_cast<uint64_t>(Clock.Now / 1000.0); }
+    int Rows() const { return Window->HistoryList()->rowCount(); }
+};
+
+struct HeldKeyCase {
+    const char* Name;
+    bool RepeatsFlagged; // whether the toolkit marked the repeats it handed over late
+    bool IntoAnAmountField;
+};
+
+class HeldKeyTest : public TimedInputTest, public ::testing::WithParamInterface<HeldKeyCase> {};
+
+TEST_P(HeldKeyTest, OneSecondOfSpaceRollsOnceAndNothingMovesAfterTheRelease) {
+    const HeldKeyCase c = GetParam();
+    QObject* to = c.IntoAnAmountField ? static_cast<QObject*>(Window->PAmt1TF()) : nullptr;
+    Dice.Rolls = {{3, 4}, {5, 6}, {2, 2}};
+    Key(QEvent::KeyPress, Start, false, to);
+    ASSERT_EQ(Rows(), 1);
+    ASSERT_GT(NowMs(), Start + 1000); // the roll outlasted the hold
+    // The keyboard repeated the key as release-and-press pairs of one time from half a second
+    // on; all of it, and the last release, come after the roll.
+    for (uint64_t t = Start + 500; t < Start + 1000; t += 40) {
+        Key(QEvent::KeyRelease, t, c.RepeatsFlagged, to);
+        Key(QEvent::KeyPress, t, c.RepeatsFlagged, to);
+    }
+    Key(QEvent::KeyRelease, Start + 1000, false, to);
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Window->PAmt1TF()->text(), "10");
+    // A press made after the roll rolls again.
+    Key(QEvent::KeyPress, NowMs() + 200, false, to);
+    EXPECT_EQ(Rows(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, HeldKeyTest,
+                         ::testing::Values(HeldKeyCase{"RepeatsUnflagged", false, false},
+                                           HeldKeyCase{"RepeatsFlagged", true, false},
+                                           HeldKeyCase{"IntoAnAmountField", false, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TimedInputTest, PressesAndClicksMadeDuringARollAreDroppedWhenTheyArrive) {
+    Dice.Rolls = {{3, 4}, {5, 6}, {2, 2}};
+    Key(QEvent::KeyPress, Start);
+    Key(QEvent::KeyRelease, Start + 80);
+    ASSERT_EQ(Rows(), 1);
+    const uint64_t rollEnd = NowMs();
+    for (uint64_t t = Start + 200; t < rollEnd; t += 200) {
+        Key(QEvent::KeyPress, t);
+        Key(QEvent::KeyRelease, t + 80);
+    }
+    Click(rollEnd - 100);
+    EXPECT_EQ(Rows(), 1);
+    Click(rollEnd + 300);
+    EXPECT_EQ(Rows(), 2);
+}
+
+TEST_F(TimedInputTest, TheCloseBoxAfterThirtyPressesClosesRightAfterTheFirstRoll) {
+    Bet(1, 10);
+    Dice.Rolls = {{3, 4}, {5, 6}};
+    Window->show();
+    Key(QEvent::KeyPress, Start);
+    ASSERT_EQ(Rows(), 1);
+    // Thirty presses in two seconds, then the close box, all made while the first roll ran.
+    for (uint64_t i = 1; i < 30; ++i) {
+        auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        press->setTimestamp(Start + 66 * i);
+        QCoreApplication::postEvent(Window.get(), press);
+    }
+    QCoreApplication::postEvent(Window->windowHandle(), new QCloseEvent());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Calcs().Winnings, 10);
 }
 
 TEST_F(RollCycleTest, ACloseDuringTheRollSavesOnlyOnceEveryBetIsSettled) {
