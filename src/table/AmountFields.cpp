@@ -45,9 +45,10 @@ bool AmountFields::eventFilter(QObject* watched, QEvent* event) {
         GotFocus(n);
     else if (type == QEvent::FocusOut && FocusMovedWithinWindow(Field(n)))
         LostFocus(n);
-    else if (type == QEvent::KeyPress) {
+    else if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         // The fields take digits only, and the first of them has the focus at start: the roll
-        // keys still roll from there instead of being swallowed.
+        // keys still roll from there instead of being swallowed. Their releases go along too (a
+        // field would keep them), as the window tells repeats of a held key by them.
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsRollKey(key->key())) {
             mRollKey(key);

@@ -12,7 +12,8 @@ class QLineEdit;
 
 // The five preset amount fields: at most three digits, selected whole when they get the focus,
 // and read into the game's preset amounts when the focus moves on to another control of the
-// window, never below one. The roll keys typed into a field go to the window.
+// window, never below one. The roll keys typed into a field, pressed and released, go to the
+// window.
 class AmountFields : public QObject {
 public:
     using Fields = std::array<QLineEdit*, 5>;

@@ -149,7 +149,12 @@ void TableLayout::CreateControls0() {
     mHistory = std::make_unique<RollHistory>(*mHistoryList);
     mAmountFields = std::make_unique<AmountFields>(
         mPAmt, [this](const QString& text) { mScreen->ShowMessage(text); },
-        [this](QKeyEvent* key) { keyPressEvent(key); });
+        [this](QKeyEvent* key) {
+            if (key->type() == QEvent::KeyRelease)
+                keyReleaseEvent(key);
+            else
+                keyPressEvent(key);
+        });
     mRollButton = std::make_unique<RollButton>(*mRollDiceBtn);
     mOddsButtons = std::make_unique<OddsButtons>(
         CalcsModule::Shared(), *mCBOddsBtn,
@@ -315,7 +320,7 @@ void TableLayout::keyPressEvent(QKeyEvent* event) {
     // A held key rolls once, and presses made during a roll reach the window only after it:
     // neither starts a roll.
     if (!mRollCycle->KeyPressStarts(event->key(), event->timestamp(), event->isAutoRepeat())) {
-        event->ignore();
+        event->accept(); // taken: nothing else acts on a roll key
         return;
     }
     mKeyDown = event->key();
@@ -325,9 +330,12 @@ void TableLayout::keyPressEvent(QKeyEvent* event) {
 }
 
 void TableLayout::keyReleaseEvent(QKeyEvent* event) {
-    if (IsRollKey(event->key()))
-        mRollCycle->KeyReleased(event->key(), event->timestamp());
-    QMainWindow::keyReleaseEvent(event);
+    if (!IsRollKey(event->key())) {
+        QMainWindow::keyReleaseEvent(event);
+        return;
+    }
+    mRollCycle->KeyReleased(event->key(), event->timestamp());
+    event->accept();
 }
 
 // ---------------------------------------------------------------- the roll

@@ -227,38 +227,42 @@ protected:
 
 struct HeldKeyCase {
     const char* Name;
-    bool RepeatsFlagged; // whether the toolkit marked the repeats it handed over late
+    uint64_t HoldMs;
+    bool RepeatsFlagged; // whether the toolkit marked the repeats as such
     bool IntoAnAmountField;
 };
 
 class HeldKeyTest : public TimedInputTest, public ::testing::WithParamInterface<HeldKeyCase> {};
 
-TEST_P(HeldKeyTest, OneSecondOfSpaceRollsOnceAndNothingMovesAfterTheRelease) {
+TEST_P(HeldKeyTest, AHeldSpaceRollsOnceAndNothingMovesAfterTheRelease) {
     const HeldKeyCase c = GetParam();
     QObject* to = c.IntoAnAmountField ? static_cast<QObject*>(Window->PAmt1TF()) : nullptr;
     Dice.Rolls = {{3, 4}, {5, 6}, {2, 2}};
     Key(QEvent::KeyPress, Start, false, to);
     ASSERT_EQ(Rows(), 1);
-    ASSERT_GT(NowMs(), Start + 1000); // the roll outlasted the hold
-    // The keyboard repeated the key as release-and-press pairs of one time from half a second
-    // on; all of it, and the last release, come after the roll.
-    for (uint64_t t = Start + 500; t < Start + 1000; t += 40) {
+    ASSERT_GT(NowMs(), Start + 1000); // the roll outlasted a one-second hold
+    // The keyboard repeats the key as release-and-press pairs of one time from half a second
+    // on. What was made during the roll comes after it; what was made later comes at once.
+    for (uint64_t t = Start + 500; t < Start + c.HoldMs; t += 40) {
         Key(QEvent::KeyRelease, t, c.RepeatsFlagged, to);
         Key(QEvent::KeyPress, t, c.RepeatsFlagged, to);
     }
-    Key(QEvent::KeyRelease, Start + 1000, false, to);
+    Key(QEvent::KeyRelease, Start + c.HoldMs, false, to);
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(Window->PAmt1TF()->text(), "10");
-    // A press made after the roll rolls again.
+    // A press made after the release rolls again.
     Key(QEvent::KeyPress, NowMs() + 200, false, to);
     EXPECT_EQ(Rows(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Holds, HeldKeyTest,
-                         ::testing::Values(HeldKeyCase{"RepeatsUnflagged", false, false},
-                                           HeldKeyCase{"RepeatsFlagged", true, false},
-                                           HeldKeyCase{"IntoAnAmountField", false, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Holds, HeldKeyTest,
+    ::testing::Values(HeldKeyCase{"OneSecondRepeatsUnflagged", 1000, false, false},
+                      HeldKeyCase{"OneSecondRepeatsFlagged", 1000, true, false},
+                      HeldKeyCase{"OneSecondIntoAnAmountField", 1000, false, true},
+                      HeldKeyCase{"PastTheRollRepeatsUnflagged", 4000, false, false},
+                      HeldKeyCase{"PastTheRollIntoAnAmountField", 4000, false, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TimedInputTest, PressesAndClicksMadeDuringARollAreDroppedWhenTheyArrive) {
     Dice.Rolls = {{3, 4}, {5, 6}, {2, 2}};
