@@ -1,5 +1,6 @@
 #include "ControlTable.h"
 
+#include "CalcsModule.h"
 #include "ComeBetOddsButton.h"
 #include "DragCanvas.h"
 #include "EventCanvas.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <cstdint>
@@ -123,6 +125,11 @@ void SetWhiteBase(QWidget* w) {
 
 QWidget* MakeResultsLog(QWidget* parent) {
     auto* log = new QPlainTextEdit(parent);
+    // The control shows the rules' own log: the log is kept once, and trimmed in one place.
+    QTextDocument& document = CalcsModule::Shared().Log.Document();
+    if (!qobject_cast<QPlainTextDocumentLayout*>(document.documentLayout()))
+        document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+    log->setDocument(&document);
     log->setReadOnly(true);
     log->setFrameShape(QFrame::NoFrame);
     log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -67,7 +67,6 @@ TableLayout::TableLayout() {
     TableScreen::Controls shown;
     shown.Window = this;
     shown.Table = mCanvas1;
-    shown.ResultsLog = mResultsMsg;
     shown.Status = mStatusMsg;
     shown.PointsMade = mPointsMadeText;
     shown.SevensOut = mSevensOutText;
@@ -271,7 +270,6 @@ void TableLayout::WelcomeText() {
         QStringLiteral("Drag and drop a Chip onto the table to Place a bet, then click the Roll "
                        "Dice Button.");
     CalcsModule::Shared().Log.SetText(welcome);
-    mResultsMsg->setPlainText(WindowServices::WithLineBreaks(welcome));
 }
 
 void TableLayout::Event_Paint(QPainter& g) {

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTextCursor>
 
 TableScreen::TableScreen(const Controls& controls, TableView& view)
     : mControls(controls), mView(view) {
@@ -42,11 +41,8 @@ void TableScreen::RepaintNow() {
         QCoreApplication::sendPostedEvents(mControls.Window, QEvent::UpdateRequest);
 }
 
-void TableScreen::LogPrepended(const QString& message) {
-    // Inserted at the top through a cursor: one message costs the same however long the log is.
-    QTextCursor cursor(mControls.ResultsLog->document());
-    cursor.movePosition(QTextCursor::Start);
-    cursor.insertText(WindowServices::WithLineBreaks(message) + QChar(10));
+void TableScreen::LogPrepended(const QString&) {
+    // The log control shows the rules' own document, which holds the message already.
 }
 
 void TableScreen::SetStatusText(const QString& text) {

@@ -21,7 +21,6 @@ public:
     struct Controls {
         QWidget* Window = nullptr; // repainted at once when the rules ask for it
         DragCanvas* Table = nullptr;
-        QPlainTextEdit* ResultsLog = nullptr;
         QLabel* Status = nullptr;
         QLabel* PointsMade = nullptr;
         QLabel* SevensOut = nullptr;

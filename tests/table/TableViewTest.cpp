@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -87,6 +89,19 @@ TEST_F(OpenedWindowTest, LogTakesNewMessagesOnTopAndShowsCarriageReturnsAsLines)
     EXPECT_TRUE(Window->ResultsMsg()->toPlainText().startsWith(
         "Pass Line Wins\n$10\nShooter Rolled a 7\nReady to Roll.\n"));
     EXPECT_EQ(Calcs().Log.Text(), Window->ResultsMsg()->toPlainText().replace('\n', QChar(13)));
+}
+
+// The log is kept once: the control shows the rules' own document, so it is trimmed with it.
+TEST_F(OpenedWindowTest, LogControlShowsTheRulesOwnBoundedLog) {
+    ASSERT_TRUE(OpenWithMedia());
+    EXPECT_EQ(Window->ResultsMsg()->document(), &Calcs().Log.Document());
+    for (int i = 0; i <= ResultsLog::MaxLines; ++i)
+        Calcs().AppendLog("Shooter Rolled a " + QString::number(i));
+    const QTextDocument* shown = Window->ResultsMsg()->document();
+    EXPECT_EQ(shown->blockCount(), ResultsLog::MaxLines + 1); // the last line's return ends it
+    EXPECT_EQ(shown->firstBlock().text(),
+              "Shooter Rolled a " + QString::number(ResultsLog::MaxLines));
+    EXPECT_EQ(shown->lastBlock().previous().text(), "Shooter Rolled a 1");
 }
 
 TEST_F(OpenedWindowTest, MissingImagesFolderEndsTheStartAndSavesNothing) {
