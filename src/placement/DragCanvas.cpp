@@ -200,28 +200,27 @@ void DragCanvas::Animate(const FlightPath::Frames& frames,
                          const std::function<const QImage&(const FlightPath::Frame&)>& pictureOf,
                          FramePace pace) {
     CalcsModule& calcs = CalcsModule::Shared();
-    QImage& buffer = TableShared::Shared().Buffer;
+    TableShared& shared = TableShared::Shared();
+    QImage& buffer = shared.Buffer;
     if (buffer.isNull()) {
         buffer = QImage(ZoneTable::TableWidth, ZoneTable::TableHeight,
                         QImage::Format_ARGB32_Premultiplied);
         buffer.fill(Qt::black);
     }
-    // The table without the flying picture, as it stands now: every frame after the first
-    // starts from it, and the buffer holds it when the flight ends. The first frame is drawn
-    // over the table as the last drawing left it.
-    QImage clean(buffer.size(), QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter g(&clean);
-        RedrawTable(g, 0, 0, ZoneTable::TableWidth, ZoneTable::TableHeight);
-    }
+    // The first frame is drawn over the table as the last drawing left it; every later frame
+    // starts from the table without the flying picture, as it stands now, and the buffer holds
+    // that table when the flight ends.
     if (mShown.cacheKey() != buffer.cacheKey())
         ShowPicture(buffer);
+    bool clean = false;
     bool first = true;
     for (const FlightPath::Frame& frame : frames) {
         if (pace == FramePace::PauseBefore)
             calcs.WaitFor(FlightPath::DiceFrameUnits);
-        if (!first && mShown.cacheKey() != clean.cacheKey())
-            ShowPicture(clean);
+        if (!first && !clean) {
+            ShowComposed(buffer, TableComposer::Dice::WhenActive);
+            clean = true;
+        }
         first = false;
         ShowSprite(pictureOf(frame), frame.X, frame.Y);
         PaintPending();
@@ -231,7 +230,9 @@ void DragCanvas::Animate(const FlightPath::Frames& frames,
         if (pace == FramePace::ShowForAWhile)
             calcs.WaitChipFrame();
     }
-    buffer = clean;
+    // A flight of one frame leaves it on show: the buffer gets the clean table on a copy.
+    if (!clean)
+        shared.Composer.Compose(buffer, TableComposer::Dice::WhenActive);
 }
 
 void DragCanvas::RollDices() {
@@ -261,6 +262,19 @@ void DragCanvas::ShowPicture(const QImage& picture) {
     update();
 }
 
+void DragCanvas::ShowComposed(QImage& buffer, TableComposer::Dice dice) {
+    const bool onShow = !mShown.isNull() && mShown.cacheKey() == buffer.cacheKey();
+    mShown = QImage();
+    const QRegion changed = TableShared::Shared().Composer.Compose(buffer, dice);
+    mShown = buffer;
+    if (!mSprite.isNull()) {
+        mPending += QRect(mSpriteAt, mSprite.size());
+        mSprite = QImage();
+    }
+    mPending += onShow ? changed : QRegion(rect());
+    update(mPending);
+}
+
 void DragCanvas::ShowSprite(const QImage& picture, int32_t x, int32_t y) {
     if (!mSprite.isNull())
         mPending += QRect(mSpriteAt, mSprite.size());
@@ -283,6 +297,8 @@ void DragCanvas::PaintPending() {
 }
 
 void DragCanvas::paintEvent(QPaintEvent* event) {
+    // What this paint covers is no longer pending.
+    mPending -= event->region();
     QPainter g(this);
     const QRect dirty = event->rect();
     if (!mShown.isNull()) {

@@ -2,6 +2,7 @@
 
 #include "DragChip.h"
 #include "FlightPath.h"
+#include "TableComposer.h"
 
 #include <QImage>
 #include <QPoint>
@@ -56,6 +57,10 @@ public:
 
     // What the canvas shows from now on (a frame of the table); repainted at the next paint.
     void ShowPicture(const QImage& picture);
+    // The table composed again into its buffer, drawn in place (a picture the canvas still held
+    // would be copied first) and shown: only the part the composer changed is repainted, and
+    // the box of a sprite it drops. A buffer that was not on show is repainted whole.
+    void ShowComposed(QImage& buffer, TableComposer::Dice dice);
     // A picture shown over the table at (x, y) until the next ShowPicture or sprite; only the
     // boxes it leaves and enters need repainting, so a flight frame costs two small boxes.
     void ShowSprite(const QImage& picture, int32_t x, int32_t y);

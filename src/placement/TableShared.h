@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TableComposer.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -9,9 +11,10 @@
 // RollSpeed, StdFont and the overlay slots live in the game state (CalcsModule) because the
 // rules read them too.
 struct TableShared {
-    QImage DieImage; // the pair just rolled
-    QImage Buffer;   // the composed table, 894 x 570; replaced at every full composition
-    QString MacLogo; // the point mark written after the total of a roll that sets the point
+    QImage DieImage;        // the pair just rolled
+    QImage Buffer;          // the composed table, 894 x 570
+    TableComposer Composer; // what the buffer was composed from, so that changes redraw boxes
+    QString MacLogo;        // the point mark written after the total of a roll that sets the point
     QImage Chip1, Chip5, Chip25, Chip100; // faces of the plain rail chips
 
     static TableShared& Shared();

@@ -13,7 +13,9 @@ void RollButton::RestOnRail(int top, QImage& table) {
     const QImage& picture = CalcsModule::Shared().RollDiceImg;
     if (table.isNull() || picture.isNull())
         return;
-    if (table.format() != QImage::Format_ARGB32_Premultiplied)
+    // Drawn into as decoded; only a format that cannot take blending is converted.
+    if (table.format() != QImage::Format_ARGB32_Premultiplied &&
+        table.format() != QImage::Format_RGB32 && table.format() != QImage::Format_ARGB32)
         table = table.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter g(&table);
     g.drawImage(mButton.x(), mButton.y(), picture);
