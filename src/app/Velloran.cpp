@@ -75,6 +75,10 @@ void Velloran::ApplicationAddMenuHandlers() {
 
 int Velloran::Run() {
     Event_Open();
+    return RunInGameDir();
+}
+
+int Velloran::RunInGameDir() {
     // Held until the run ends: the close's save is the last thing the file sees of this game.
     SettingsLock lock;
     if (lock.TryLock() == SettingsLock::Outcome::HeldByOtherGame) {
@@ -88,7 +92,10 @@ int Velloran::Run() {
         return 1;
     }
     window.show();
-    const int status = exec();
+    int status = exec();
+    // A loader that asked to quit after the table was shown ends the start as one before would.
+    if (window.StartEndedEarly())
+        status = 1;
     delete &window;
     // Pictures and texts of the run are let go before the toolkit goes down.
     TableShared::Shared().Reset();

@@ -32,6 +32,8 @@ public:
     // step, event loop. Returns the program's exit status; a start that ended early is not 0.
     // While another game holds the settings file, says so and ends before any window opens.
     int Run();
+    // Run after its open step, in the game folder as it stands (set by whoever started it).
+    int RunInGameDir();
 
     static void ApplicationAddMenuHandlers();
 };

@@ -64,6 +64,13 @@ private:
     MediaNotifier& mNotifier;
 };
 
+// The chips are kept as PNG bytes, never drawn as decoded: their colours stay as in the file.
+QImage DecodeStraight(const QString& path) {
+    QImage picture(path, "PNG");
+    picture.convertTo(QImage::Format_ARGB32);
+    return picture;
+}
+
 QByteArray PngBytes(const QImage& picture) {
     QByteArray bytes;
     if (picture.isNull())
@@ -77,10 +84,10 @@ QByteArray PngBytes(const QImage& picture) {
 } // namespace
 
 QImage ImageLoader::DecodeWithMask(const QString& path) {
+    // Converted in place to the format the table is drawn in, so no drawing converts it again.
     QImage picture(path, "PNG");
-    if (picture.isNull())
-        return picture;
-    return picture.convertToFormat(QImage::Format_ARGB32);
+    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
 }
 
 QImage ImageLoader::DecodePlain(const QString& path) {
@@ -97,8 +104,8 @@ QImage ImageLoader::DecodeBmp(const QString& path) {
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-MediaStatus ImageLoader::LoadImages(const QString& gameDir, GameState& state, LoadedMedia& media,
-                                    MediaNotifier& notifier) {
+MediaStatus ImageLoader::LoadTableImages(const QString& gameDir, GameState& state,
+                                         LoadedMedia& media, MediaNotifier& notifier) {
     ImagesFolder folder(gameDir, notifier);
     // Without the game folder no item can be named at all: that ends loading like a lost folder.
     auto lost = [&] {
@@ -137,7 +144,7 @@ MediaStatus ImageLoader::LoadImages(const QString& gameDir, GameState& state, Lo
     QByteArray* const bases[] = {&media.ChipWhiteMem, &media.ChipRedMem, &media.ChipGreenMem,
                                  &media.ChipBlackMem};
     for (size_t i = 0; ok && i < MediaFiles::BaseChips.size(); ++i) {
-        ok = folder.Load(MediaFiles::BaseChips[i], DecodeWithMask,
+        ok = folder.Load(MediaFiles::BaseChips[i], DecodeStraight,
                          [&](const QImage& picture) { *bases[i] = PngBytes(picture); });
     }
 
@@ -151,7 +158,13 @@ MediaStatus ImageLoader::LoadImages(const QString& gameDir, GameState& state, Lo
          folder.LoadMasked(MediaFiles::TumblingDice[3], state.DblDies04) &&
          folder.LoadMasked(MediaFiles::AudioOn, state.AudioOnPic) &&
          folder.LoadMasked(MediaFiles::AudioOff, state.AudioOffPic);
+    return ok ? MediaStatus::Loaded : lost();
+}
 
+MediaStatus ImageLoader::LoadDiceImages(const QString& gameDir, GameState& state,
+                                        MediaNotifier& notifier) {
+    ImagesFolder folder(gameDir, notifier);
+    bool ok = true;
     for (int first = 1; ok && first <= 6; ++first) {
         for (int second = 1; ok && second <= 6; ++second)
             ok = folder.LoadMasked(MediaFiles::LargeDice(first, second),
@@ -164,5 +177,14 @@ MediaStatus ImageLoader::LoadImages(const QString& gameDir, GameState& state, Lo
                                  state.mDieDie[first - 1][second - 1]);
         }
     }
-    return ok ? MediaStatus::Loaded : lost();
+    if (ok)
+        return MediaStatus::Loaded;
+    notifier.ShowMessage(ImageMissing);
+    return MediaStatus::QuitRequested;
+}
+
+MediaStatus ImageLoader::LoadImages(const QString& gameDir, GameState& state, LoadedMedia& media,
+                                    MediaNotifier& notifier) {
+    const MediaStatus first = LoadTableImages(gameDir, state, media, notifier);
+    return first == MediaStatus::Loaded ? LoadDiceImages(gameDir, state, notifier) : first;
 }

@@ -17,8 +17,15 @@ public:
     // picture (garbage, or a size past the decoder's allocation limit) counts as missing.
     static MediaStatus LoadImages(const QString& gameDir, GameState& state, LoadedMedia& media,
                                   MediaNotifier& notifier);
+    // The same in two parts, for a table shown before all of it is read: first what the table's
+    // first paint needs, then the dice pictures and the winner's highlight, in the same order.
+    static MediaStatus LoadTableImages(const QString& gameDir, GameState& state, LoadedMedia& media,
+                                       MediaNotifier& notifier);
+    static MediaStatus LoadDiceImages(const QString& gameDir, GameState& state,
+                                      MediaNotifier& notifier);
 
-    // The two decodings of a PNG: with its alpha channel as the mask, or plain.
+    // The two decodings of a PNG: with its alpha channel as the mask (premultiplied, as it is
+    // drawn), or plain.
     static QImage DecodeWithMask(const QString& path);
     static QImage DecodePlain(const QString& path);
     // A BMP file.

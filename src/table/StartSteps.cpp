@@ -2,6 +2,7 @@
 
 #include "CalcsModule.h"
 #include "GameFolder.h"
+#include "HardwayPictures.h"
 #include "ImageLoader.h"
 #include "SettingsFile.h"
 #include "SoundLoader.h"
@@ -22,14 +23,24 @@ void UnLoadConfig(const std::array<QString, 5>& presetChipTexts) {
     settings.UnLoadConfig(presetChipTexts);
 }
 
-bool LoadImages() {
-    return ImageLoader::LoadImages(GameFolder::Path(), CalcsModule::Shared(), TableMedia::Loaded(),
-                                   WindowNotifier::Shared()) == MediaStatus::Loaded;
+bool LoadTableImages() {
+    return ImageLoader::LoadTableImages(GameFolder::Path(), CalcsModule::Shared(),
+                                        TableMedia::Loaded(),
+                                        WindowNotifier::Shared()) == MediaStatus::Loaded;
 }
 
-bool LoadSounds() {
-    return SoundLoader::LoadSounds(GameFolder::Path(), CalcsModule::Shared(),
-                                   WindowNotifier::Shared()) == MediaStatus::Loaded;
+bool LoadLateMedia() {
+    const QString folder = GameFolder::Path();
+    CalcsModule& calcs = CalcsModule::Shared();
+    if (ImageLoader::LoadDiceImages(folder, calcs, WindowNotifier::Shared()) !=
+            MediaStatus::Loaded ||
+        SoundLoader::LoadSounds(folder, calcs, WindowNotifier::Shared()) != MediaStatus::Loaded)
+        return false;
+    HardwayPictures& hardways = HardwayPictures::Shared();
+    for (QImage (HardwayPictures::*picture)() : {&HardwayPictures::Hard4, &HardwayPictures::Hard6,
+                                                 &HardwayPictures::Hard8, &HardwayPictures::Hard10})
+        (hardways.*picture)();
+    return true;
 }
 
 } // namespace StartSteps

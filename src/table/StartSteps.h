@@ -11,7 +11,10 @@ void LoadConfig();
 // Writes the settings file; the preset amounts come from the texts of the five amount fields.
 void UnLoadConfig(const std::array<QString, 5>& presetChipTexts);
 // False when a loader has shown its "Quitting the program." message: the start ends there.
-bool LoadImages();
-bool LoadSounds();
+// The pictures the table's first paint needs.
+bool LoadTableImages();
+// The rest, in the order of a start that loads everything at once: the dice pictures and the
+// winner's highlight, the sounds, and the hardway pictures (which say nothing when missing).
+bool LoadLateMedia();
 
 } // namespace StartSteps

@@ -77,6 +77,13 @@ TableLayout::TableLayout() {
     shown.ComeOddsButton = mCBOddsBtn;
     mScreen = std::make_unique<TableScreen>(shown, *mView);
     mRollCycle = std::make_unique<RollCycle>(*this, *mScreen);
+    mLateMedia = new LateMedia(
+        [this] {
+            // The loader has said why; the window goes without saving anything.
+            mClosed = true;
+            close();
+        },
+        this);
     CalcsModule::Shared().AttachScreen(mScreen.get());
     WindowServices::SetDialogHost(this, &WindowNotifier::Shared());
 }
@@ -234,7 +241,8 @@ bool TableLayout::Event_Open() {
 
     StartSteps::LoadConfig();
     calcs.LoadZones();
-    if (!StartSteps::LoadImages() || !StartSteps::LoadSounds()) {
+    // What the first paint does not need is loaded right after it (LateMedia).
+    if (!StartSteps::LoadTableImages()) {
         // The loader has said why; the window goes without saving anything.
         mClosed = true;
         close();
@@ -280,6 +288,8 @@ void TableLayout::Event_Paint(QPainter& g) {
     if (!table.isNull())
         g.drawImage(0, 0, table);
     mView->ComposeIfNeverComposed();
+    if (Opened())
+        mLateMedia->LoadSoon();
 }
 
 void TableLayout::Event_Close() {

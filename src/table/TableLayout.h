@@ -2,6 +2,7 @@
 
 #include "AmountFields.h"
 #include "ChipFaces.h"
+#include "LateMedia.h"
 #include "RollButton.h"
 #include "RollCycle.h"
 #include "RollHistory.h"
@@ -165,7 +166,15 @@ public:
     void ShowImages() override { mView->Compose(); }
     static QImage GetChipFace(int32_t amount) { return ChipFaces::Face(amount); }
     static void GenBaseChips() { ChipFaces::MakeBaseChips(); }
-    void DoRollDice() { mRollCycle->Roll(); }
+    // A roll that comes before the media the first paint left for later loads them first.
+    void DoRollDice() {
+        if (mLateMedia->Load())
+            mRollCycle->Roll();
+    }
+    // Loads what the first paint left for later now, as the first paint would have it soon.
+    bool LoadLateMedia() { return mLateMedia->Load(); }
+    // The start ended after the table was shown: a loader asked to quit.
+    bool StartEndedEarly() const { return mLateMedia->QuitAsked(); }
     void DoMakeComeOdds();
     void MoveComeOddsBet(int32_t oddsZone, int32_t amount);
 
@@ -244,6 +253,7 @@ private:
     std::unique_ptr<TableView> mView;
     std::unique_ptr<TableScreen> mScreen;
     std::unique_ptr<RollCycle> mRollCycle;
+    LateMedia* mLateMedia = nullptr;
 
     int mKeyDown = 0; // the roll key of the key event being handled
     bool mClosed = false;

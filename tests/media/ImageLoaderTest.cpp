@@ -126,11 +126,22 @@ TEST_F(ImageLoading, FullSetLoadsEveryPictureWithoutAMessage) {
     }
 }
 
+// Decoded once into the formats they are drawn in: drawing them converts nothing.
+TEST_F(ImageLoading, PicturesComeInTheFormatsTheyAreDrawnIn) {
+    ASSERT_EQ(Load(), MediaStatus::Loaded);
+    for (const auto& [name, picture] : Pictures()) {
+        const bool opaque = name == MediaFiles::TableTop || name.endsWith(".bmp");
+        EXPECT_EQ(picture->format(),
+                  opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied)
+            << name.toStdString();
+    }
+}
+
 TEST_F(ImageLoading, EachPairOfDiceGetsItsOwnPicture) {
     ASSERT_EQ(Load(), MediaStatus::Loaded);
     // The order of the dice counts: 2 then 5 is another picture than 5 then 2.
-    EXPECT_EQ(State.DieDie[1][4],
-              QImage(Dir.path() + "/Images/Die2Die5.png").convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(State.DieDie[1][4], QImage(Dir.path() + "/Images/Die2Die5.png")
+                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_NE(State.DieDie[1][4], State.DieDie[4][1]);
     EXPECT_EQ(State.mDieDie[4][1],
               QImage(Dir.path() + "/Images/mDie5Die2.bmp").convertToFormat(QImage::Format_RGB32));

@@ -83,7 +83,7 @@ TEST(RollButtonTint, LoaderTintsOnlyTheTwoCopies) {
     LoadedMedia media;
     RecordingNotifier notifier;
     ASSERT_EQ(ImageLoader::LoadImages(dir.path(), state, media, notifier), MediaStatus::Loaded);
-    EXPECT_EQ(state.RollDiceImg, button);
+    EXPECT_EQ(state.RollDiceImg, button.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     for (int i = 0; i < int(std::size(Cases)); ++i) {
         SCOPED_TRACE(Cases[i].Name);
         ExpectNear(state.RollOverImg.pixel(i, 0), Cases[i].Hover);

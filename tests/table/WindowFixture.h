@@ -44,7 +44,8 @@ protected:
     // Opens the window on the plain test pictures, as the game's start does.
     bool OpenWithMedia(bool withImages = true) {
         TestMedia::Make(Folder.path(), withImages);
-        return Window->Event_Open();
+        // The media the first paint leaves for later come right after it.
+        return Window->Event_Open() && Window->LoadLateMedia();
     }
 
     static CalcsModule& Calcs() { return CalcsModule::Shared(); }

@@ -1,0 +1,33 @@
+#include "LateMedia.h"
+
+#include "StartSteps.h"
+
+#include <QWidget>
+
+LateMedia::LateMedia(std::function<void()> quit, QObject* parent)
+    : QObject(parent), mQuit(std::move(quit)) {
+}
+
+void LateMedia::LoadSoon() {
+    if (mAsked || mState != State::Waiting)
+        return;
+    mAsked = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A window closed meanwhile needs nothing more.
+            const auto* window = qobject_cast<const QWidget*>(parent());
+            if (!window || window->isVisible())
+                Load();
+        },
+        Qt::QueuedConnection);
+}
+
+bool LateMedia::Load() {
+    if (mState == State::Waiting) {
+        mState = StartSteps::LoadLateMedia() ? State::Loaded : State::QuitAsked;
+        if (mState == State::QuitAsked)
+            mQuit();
+    }
+    return mState == State::Loaded;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+// What the table's first paint does not need: the dice pictures and the winner's highlight,
+// the sounds and the hardway pictures. They are loaded once, right after that paint or at the
+// first roll, whichever comes first, with the messages and in the order a start that loads
+// everything at once would show.
+class LateMedia : public QObject {
+    Q_OBJECT
+
+public:
+    // quit: what the window does after a loader has said the program quits.
+    LateMedia(std::function<void()> quit, QObject* parent);
+
+    // Loads as soon as control is back in the event loop: the paint under way ends first.
+    void LoadSoon();
+    // Loads now unless done. False when a loader has asked to quit.
+    bool Load();
+    bool QuitAsked() const { return mState == State::QuitAsked; }
+
+private:
+    enum class State { Waiting, Loaded, QuitAsked };
+
+    std::function<void()> mQuit;
+    State mState = State::Waiting;
+    bool mAsked = false;
+};
