@@ -2,6 +2,7 @@
 
 #include "CalcsModule.h"
 #include "GameFolder.h"
+#include "ImageLoader.h"
 #include "MenuBar1.h"
 #include "SettingsLock.h"
 #include "TableLayout.h"
@@ -86,6 +87,8 @@ int Velloran::RunInGameDir() {
         return 1;
     }
     ApplicationAddMenuHandlers();
+    // The largest picture decodes while the window is being built.
+    ImageLoader::PrefetchTablePicture(GameDir());
     TableLayout& window = TableLayout::Window();
     if (!window.Event_Open()) {
         delete &window;

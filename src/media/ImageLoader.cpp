@@ -1,13 +1,15 @@
 #include "ImageLoader.h"
 
 #include "MediaFiles.h"
+#include "PicturePrefetch.h"
 #include "RollButtonTint.h"
 
-#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -53,6 +55,21 @@ public:
         return LoadInto(name, ImageLoader::DecodeWithMask, picture);
     }
 
+    // The file's own bytes, handed to store when they make a picture; else as Load.
+    bool LoadBytes(const QString& name, const std::function<void(const QByteArray&)>& store) {
+        if (!Exists())
+            return false;
+        QFile file(mPath + "/" + name);
+        QByteArray bytes;
+        if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        if (QImage::fromData(bytes, "PNG").isNull())
+            mNotifier.ShowMessage(CannotFind + name);
+        else
+            store(bytes);
+        return true;
+    }
+
     // The picture of the file, or a null picture when the file is missing or is no picture.
     QImage Decode(const QString& name, const Decoder& decode) const {
         const QString file = mPath + "/" + name;
@@ -64,24 +81,12 @@ private:
     MediaNotifier& mNotifier;
 };
 
-// The chips are kept as PNG bytes, never drawn as decoded: their colours stay as in the file.
-QImage DecodeStraight(const QString& path) {
-    QImage picture(path, "PNG");
-    picture.convertTo(QImage::Format_ARGB32);
-    return picture;
-}
-
-QByteArray PngBytes(const QImage& picture) {
-    QByteArray bytes;
-    if (picture.isNull())
-        return bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
+
+void ImageLoader::PrefetchTablePicture(const QString& gameDir) {
+    PicturePrefetch::Start(gameDir + "/" + MediaFiles::ImagesFolder + "/" + MediaFiles::TableTop,
+                           DecodePlain);
+}
 
 QImage ImageLoader::DecodeWithMask(const QString& path) {
     // Converted in place to the format the table is drawn in, so no drawing converts it again.
@@ -121,7 +126,9 @@ MediaStatus ImageLoader::LoadTableImages(const QString& gameDir, GameState& stat
 
     // A table picture that cannot be decoded would leave a black table: it counts as missing.
     const QString table = MediaFiles::TableTop;
-    const QImage tableTop = folder.Decode(table, DecodePlain);
+    const std::optional<QImage> prefetched =
+        PicturePrefetch::Take(folder.Path() + "/" + table, DecodePlain);
+    const QImage tableTop = prefetched ? *prefetched : folder.Decode(table, DecodePlain);
     if (tableTop.isNull()) {
         notifier.ShowMessage(CannotFind + table + Quitting);
         return MediaStatus::QuitRequested;
@@ -144,8 +151,9 @@ MediaStatus ImageLoader::LoadTableImages(const QString& gameDir, GameState& stat
     QByteArray* const bases[] = {&media.ChipWhiteMem, &media.ChipRedMem, &media.ChipGreenMem,
                                  &media.ChipBlackMem};
     for (size_t i = 0; ok && i < MediaFiles::BaseChips.size(); ++i) {
-        ok = folder.Load(MediaFiles::BaseChips[i], DecodeStraight,
-                         [&](const QImage& picture) { *bases[i] = PngBytes(picture); });
+        // Kept as the file has them: every chip face is decoded from these bytes.
+        ok = folder.LoadBytes(MediaFiles::BaseChips[i],
+                              [&](const QByteArray& bytes) { *bases[i] = bytes; });
     }
 
     ok = ok && folder.LoadMasked(MediaFiles::ChipGold, media.ChipGold) &&

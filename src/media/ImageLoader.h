@@ -24,6 +24,10 @@ public:
     static MediaStatus LoadDiceImages(const QString& gameDir, GameState& state,
                                       MediaNotifier& notifier);
 
+    // Starts decoding the table picture, the largest, on a worker thread: LoadTableImages takes
+    // it when it gets there. For a start whose folder stays as it is meanwhile.
+    static void PrefetchTablePicture(const QString& gameDir);
+
     // The two decodings of a PNG: with its alpha channel as the mask (premultiplied, as it is
     // drawn), or plain.
     static QImage DecodeWithMask(const QString& path);
