@@ -34,6 +34,7 @@ TableLayout& Table() {
         WindowServices::Current().ShowMessage = [](const QString&) {};
         TableLayout* w = &TableLayout::Window();
         w->Event_Open();
+        w->LoadLateMedia();
         w->show();
         QApplication::processEvents();
         CalcsModule& calcs = CalcsModule::Shared();

@@ -1,10 +1,12 @@
-// Plays rolls through the real window offscreen, with every bet zone holding money before each
-// roll and the pacing clock faked, and compares the cost of a roll early and late in a session:
-// the growing log and history must not slow the game down.
+// Plays rolls through the real window, shown, with every bet zone holding money before each
+// roll. Every pause looks at the event loop as the game's clock does, so each frame is painted,
+// but its time runs ahead at once. Early and late in a long session it compares the cost of a
+// roll (the growing log and history must not slow the game down) and the memory the process
+// holds (the session must not grow without bound).
 #include "CalcsModule.h"
 #include "GameFolder.h"
-#include "PacingClock.h"
 #include "PermutationDice.h"
+#include "QtPacingClock.h"
 #include "SeededSource.h"
 #include "TableLayout.h"
 #include "TableMedia.h"
@@ -12,25 +14,40 @@
 #include "WindowServices.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
-// Every wait ends at its first look at the clock: time jumps ahead on each reading.
-class NoWaitClock : public PacingClock {
+// The game's clock, yielding to the event loop as it does, except that every wait ends at its
+// first look at the time: time jumps ahead on each reading.
+class JumpingClock : public QtPacingClock {
 public:
     double NowMicroseconds() override { return mNow += 1e9; }
-    void Yield() override {}
+    void YieldUntil(double) override { Yield(); }
 
 private:
     double mNow = 0;
 };
+
+// The memory the process holds now, in megabytes.
+double ResidentMegabytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    if (fields.size() < 2)
+        return 0;
+    return fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 void FillTable(CalcsModule& calcs) {
     for (int32_t zone = 1; zone <= 59; ++zone) {
@@ -53,7 +70,10 @@ public:
         WindowServices::Current().ShowMessage = [](const QString&) {};
         mWindow = &TableLayout::Window();
         mWindow->Event_Open();
+        mWindow->LoadLateMedia();
         mWindow->show();
+        for (int i = 0; i < 1000 && !mWindow->windowHandle()->isExposed(); ++i)
+            QCoreApplication::processEvents();
         CalcsModule& calcs = CalcsModule::Shared();
         calcs.AttachClock(&mClock);
         calcs.AttachDice(&mDice);
@@ -73,18 +93,22 @@ public:
     int64_t Rolls() const { return mRolls; }
 
 private:
-    NoWaitClock mClock;
+    JumpingClock mClock;
     SeededSource mSource{2026};
     PermutationDice mDice;
     TableLayout* mWindow = nullptr;
     int64_t mRolls = 0;
 };
 
-void BM_RollCostAcrossASession(benchmark::State& state) {
+void BM_RollCostAndMemoryAcrossASession(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr int Window = 10;
     for (auto _ : state) {
         Session session;
+        auto rollTo = [&session](int64_t rolls) {
+            while (session.Rolls() < rolls)
+                session.RollOnce();
+        };
         auto measure = [&session] {
             // The best of three windows of rolls: the least disturbed by the machine.
             double best = std::numeric_limits<double>::max();
@@ -97,30 +121,41 @@ void BM_RollCostAcrossASession(benchmark::State& state) {
             }
             return best;
         };
-        while (session.Rolls() < 20)
-            session.RollOnce();
+        rollTo(20);
         const double early = measure();
-        while (session.Rolls() < 2000)
-            session.RollOnce();
+        rollTo(50);
+        const double memoryEarly = ResidentMegabytes();
+        rollTo(2000);
         const double late = measure();
+        rollTo(5000);
+        const double memoryLate = ResidentMegabytes();
         state.counters["ms/roll@20"] = early;
         state.counters["ms/roll@2000"] = late;
-        state.counters["ratio"] = late / early;
+        state.counters["cost_ratio"] = late / early;
+        state.counters["MB@50"] = memoryEarly;
+        state.counters["MB@5000"] = memoryLate;
+        state.counters["memory_ratio"] = memoryLate / memoryEarly;
         if (late > 1.2 * early)
             state.SkipWithError("the cost of a roll grew with the length of the session");
+        else if (memoryLate > 1.3 * memoryEarly)
+            state.SkipWithError("the memory held grew with the length of the session");
     }
 }
-BENCHMARK(BM_RollCostAcrossASession)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RollCostAndMemoryAcrossASession)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The window and the loaded sounds go while the application still exists.
+    delete TableLayout::Existing();
+    CalcsModule::Shared().ResetToStart();
     return 0;
 }

@@ -1,0 +1,12 @@
+// The game started as its main() starts it, on the build's media, ending after the table's
+// first paint: the start-up a player waits for.
+#include "FirstPaintExit.h"
+#include "Velloran.h"
+
+int main(int argc, char** argv) {
+    Velloran app(argc, argv);
+    FirstPaintExit exit(app);
+    app.Event_Open();
+    Velloran::SetGameDir(QStringLiteral(VELLORAN_BUNDLE_DIR));
+    return app.RunInGameDir();
+}

@@ -1,0 +1,79 @@
+// Start-up of the game beside a bare main window: two separate programs, each a whole process
+// from its start to its end, that show their window and quit after its first paint. They run
+// by turns so that both meet the same machine; the medians are compared.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 21;
+constexpr double Goal = 1.5;
+
+// Milliseconds from starting the program to its end; negative when it failed.
+double RunOnce(const QString& program, const QProcessEnvironment& environment) {
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(program, {});
+    if (!child.waitForFinished(60'000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
+        return -1;
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void BM_StartUpBesideABareWindow(benchmark::State& state) {
+    // The game's settings file and the toolkit's runtime files go to a scratch folder.
+    QTemporaryDir scratch;
+    QDir(scratch.path()).mkpath("runtime");
+    QFile::setPermissions(scratch.path() + "/runtime",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", scratch.path() + "/data");
+    environment.insert("XDG_RUNTIME_DIR", scratch.path() + "/runtime");
+    if (!environment.contains("QT_QPA_PLATFORM"))
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+
+    for (auto _ : state) {
+        std::vector<double> bare;
+        std::vector<double> game;
+        // One start of each first: the first start writes the settings file and fills caches.
+        RunOnce(QStringLiteral(BARE_WINDOW), environment);
+        RunOnce(QStringLiteral(GAME_START), environment);
+        for (int i = 0; i < Runs; ++i) {
+            bare.push_back(RunOnce(QStringLiteral(BARE_WINDOW), environment));
+            game.push_back(RunOnce(QStringLiteral(GAME_START), environment));
+            if (bare.back() < 0 || game.back() < 0) {
+                state.SkipWithError("a program did not show its window and quit");
+                return;
+            }
+        }
+        const double ratio = Median(game) / Median(bare);
+        state.counters["bare_ms"] = Median(bare);
+        state.counters["game_ms"] = Median(game);
+        state.counters["ratio"] = ratio;
+        state.SetLabel(environment.value("QT_QPA_PLATFORM").toStdString());
+        if (ratio > Goal)
+            state.SkipWithError(("the game starts more than 1.5 times slower than a bare window: " +
+                                 std::to_string(ratio))
+                                    .c_str());
+    }
+}
+BENCHMARK(BM_StartUpBesideABareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
