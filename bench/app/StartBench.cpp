@@ -66,10 +66,16 @@ void BM_StartUpBesideABareWindow(benchmark::State& state) {
         state.counters["game_ms"] = Median(game);
         state.counters["ratio"] = ratio;
         state.SetLabel(environment.value("QT_QPA_PLATFORM").toStdString());
-        if (ratio > Goal)
-            state.SkipWithError(("the game starts more than 1.5 times slower than a bare window: " +
-                                 std::to_string(ratio))
+        if (ratio > Goal) {
+            // Counters are not shown for a failed run: the message carries them.
+            const std::string report = "game " + std::to_string(Median(game)) + " ms, bare " +
+                                       std::to_string(Median(bare)) + " ms, ratio " +
+                                       std::to_string(ratio);
+            state.SkipWithError(("the game starts more than 1.5 times slower than a bare "
+                                 "window: " +
+                                 report)
                                     .c_str());
+        }
     }
 }
 BENCHMARK(BM_StartUpBesideABareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -77,10 +77,14 @@ void BM_ShowImagesAllZonesBesideABackdropCopy(benchmark::State& state) {
         state.counters["compose_us"] = Median(composed);
         state.counters["backdrop_us"] = Median(copied);
         state.counters["ratio"] = ratio;
-        if (ratio > Goal)
-            state.SkipWithError(("composing a full table costs more than two backdrop copies: " +
-                                 std::to_string(ratio))
-                                    .c_str());
+        if (ratio > Goal) {
+            // Counters are not shown for a failed run: the message carries them.
+            const std::string report = "compose " + std::to_string(Median(composed)) +
+                                       " us, backdrop " + std::to_string(Median(copied)) +
+                                       " us, ratio " + std::to_string(ratio);
+            state.SkipWithError(
+                ("composing a full table costs more than two backdrop copies: " + report).c_str());
+        }
     }
 }
 BENCHMARK(BM_ShowImagesAllZonesBesideABackdropCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
