@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcsModule.h"
+#include "DataHomeFixture.h"
 #include "GameFolder.h"
 #include "TableLayout.h"
 #include "TableMedia.h"
@@ -16,10 +17,12 @@
 #include <memory>
 
 // A fresh main window over fresh shared state, its desktop services recorded instead of shown,
-// and a game folder of plain test pictures.
-class WindowFixture : public ::testing::Test {
+// a game folder of plain test pictures and a settings folder of its own, so the settings one
+// test saves at its close never become the next test's bankroll.
+class WindowFixture : public DataHomeFixture {
 protected:
     void SetUp() override {
+        DataHomeFixture::SetUp();
         Calcs().ResetToStart();
         TableShared::Shared().Reset();
         TableMedia::Loaded() = LoadedMedia{};
@@ -39,6 +42,7 @@ protected:
         Calcs().ResetToStart();
         TableShared::Shared().Reset();
         TableMedia::Loaded() = LoadedMedia{};
+        DataHomeFixture::TearDown();
     }
 
     // Opens the window on the plain test pictures, as the game's start does.
