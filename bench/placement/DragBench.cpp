@@ -105,15 +105,3 @@ void BM_ShowImagesOverFullTable(benchmark::State& state) {
 BENCHMARK(BM_ShowImagesOverFullTable)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // The settings file of the runs goes to a scratch folder, never the user's own.
-    QTemporaryDir scratch;
-    qputenv("XDG_DATA_HOME", scratch.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -105,19 +105,3 @@ void BM_ChipFlightToTheHouse(benchmark::State& state) {
 BENCHMARK(BM_ChipFlightToTheHouse)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    // Offscreen unless a platform is asked for (QT_QPA_PLATFORM=xcb measures on an X display).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The window and the loaded sounds go while the application still exists.
-    delete TableLayout::Existing();
-    CalcsModule::Shared().ResetToStart();
-    return 0;
-}

@@ -144,18 +144,3 @@ void BM_RollCostAndMemoryAcrossASession(benchmark::State& state) {
 BENCHMARK(BM_RollCostAndMemoryAcrossASession)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The window and the loaded sounds go while the application still exists.
-    delete TableLayout::Existing();
-    CalcsModule::Shared().ResetToStart();
-    return 0;
-}

@@ -90,17 +90,3 @@ void BM_ShowImagesAllZonesBesideABackdropCopy(benchmark::State& state) {
 BENCHMARK(BM_ShowImagesAllZonesBesideABackdropCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // The settings file of the runs goes to a scratch folder, never the user's own.
-    QTemporaryDir scratch;
-    qputenv("XDG_DATA_HOME", (scratch.path() + "/data").toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CalcsModule::Shared().ResetToStart();
-    return 0;
-}

@@ -17,14 +17,8 @@ protected:
         WindowFixture::SetUp();
         ASSERT_TRUE(OpenWithMedia());
         Window->ShowImages(); // as the window's first paint does
-        Calcs().AttachClock(&Clock);
-        Calcs().AttachDice(&Dice);
+        Pace(Clock, Dice);
         Messages.clear();
-    }
-    void TearDown() override {
-        Calcs().AttachClock(nullptr);
-        Calcs().AttachDice(nullptr);
-        WindowFixture::TearDown();
     }
 
     DragCanvas& Canvas() const { return *Window->Canvas1(); }
@@ -46,10 +40,9 @@ protected:
         QTest::mouseRelease(&Canvas(), button, {}, last);
     }
 
+    // The bet shown on the table and counted in the money panel.
     void Bet(int32_t zone, int32_t dollars) {
-        Calcs().Zone(zone).Value = dollars;
-        Calcs().Zone(zone).Type = "BET";
-        Calcs().Zone(zone).LastChip = TableLayout::GetChipFace(dollars);
+        WindowFixture::Bet(zone, dollars);
         Calcs().ShowStats();
         Window->ShowImages();
     }

@@ -16,25 +16,12 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         ASSERT_TRUE(OpenWithMedia());
-        Calcs().AttachClock(&Clock);
-        Calcs().AttachDice(&Dice);
-    }
-    void TearDown() override {
-        Calcs().AttachClock(nullptr);
-        Calcs().AttachDice(nullptr);
-        WindowFixture::TearDown();
+        Pace(Clock, Dice);
     }
 
     FakeClock Clock;
     ScriptedDice Dice;
 };
-
-void Bet(int32_t zone, int32_t dollars) {
-    CalcsModule& calcs = CalcsModule::Shared();
-    calcs.Zone(zone).Value = dollars;
-    calcs.Zone(zone).Type = "BET";
-    calcs.Zone(zone).LastChip = TableLayout::GetChipFace(dollars);
-}
 
 struct FlightCase {
     const char* Name;
@@ -52,7 +39,7 @@ const FlightCase Flights[] = {
      12 * 6000.0},
     {"ComeBetTravelsToTheSix", 5,
      [](CalcsModule& c, ScriptedDice&) {
-         Bet(4, 5);
+         WindowFixture::Bet(4, 5);
          c.MoveComeBet("6,42,5");
      },
      48, 48 * 6000.0},

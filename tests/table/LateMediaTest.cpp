@@ -30,13 +30,7 @@ protected:
         // One pair of dice that is there, so its loading shows.
         TestMedia::Solid(Folder.path() + "/Images/" + MediaFiles::LargeDice(1, 2), 60, 30,
                          Qt::white);
-        Calcs().AttachClock(&Clock);
-        Calcs().AttachDice(&Dice);
-    }
-    void TearDown() override {
-        Calcs().AttachClock(nullptr);
-        Calcs().AttachDice(nullptr);
-        WindowFixture::TearDown();
+        Pace(Clock, Dice);
     }
 
     // What a start loading everything at once says about this folder.

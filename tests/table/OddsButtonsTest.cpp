@@ -19,23 +19,12 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         ASSERT_TRUE(OpenWithMedia());
-        Calcs().AttachClock(&Clock);
-        Calcs().AttachDice(&Dice);
+        Pace(Clock, Dice);
         Calcs().RollSpeed = 5;
         Calcs().BankRoll = 1000;
         Messages.clear();
     }
-    void TearDown() override {
-        Calcs().AttachClock(nullptr);
-        Calcs().AttachDice(nullptr);
-        WindowFixture::TearDown();
-    }
 
-    void Bet(int32_t zone, int32_t dollars) {
-        Calcs().Zone(zone).Value = dollars;
-        Calcs().Zone(zone).Type = "BET";
-        Calcs().Zone(zone).LastChip = TableLayout::GetChipFace(dollars);
-    }
     QString NewestLogLine() const {
         return Window->ResultsMsg()->toPlainText().section('\n', 0, 0);
     }

@@ -136,8 +136,7 @@ protected:
             calcs.Zone(zone).Type = "BET";
             calcs.Zone(zone).LastChip = Ring(QColor(20 * zone, 0, 255 - 20 * zone));
         }
-        calcs.AttachClock(&Clock);
-        calcs.AttachDice(&Dice);
+        Pace(Clock, Dice);
         calcs.RollSpeed = 5;
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
@@ -147,8 +146,6 @@ protected:
     }
     void TearDown() override {
         Canvas()->removeEventFilter(&Watch);
-        Calcs().AttachClock(nullptr);
-        Calcs().AttachDice(nullptr);
         WindowFixture::TearDown();
     }
 

@@ -39,22 +39,11 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         ASSERT_TRUE(OpenWithMedia());
-        Calcs().AttachClock(&Clock);
-        Calcs().AttachDice(&Dice);
+        Pace(Clock, Dice);
         Calcs().RollSpeed = 5;
         Messages.clear();
     }
-    void TearDown() override {
-        Calcs().AttachClock(nullptr);
-        Calcs().AttachDice(nullptr);
-        WindowFixture::TearDown();
-    }
 
-    void Bet(int32_t zone, int32_t dollars) {
-        Calcs().Zone(zone).Value = dollars;
-        Calcs().Zone(zone).Type = "BET";
-        Calcs().Zone(zone).LastChip = TableLayout::GetChipFace(dollars);
-    }
     void Roll(int32_t d1, int32_t d2) {
         Dice.Rolls.push_back({d1, d2});
         Window->DoRollDice();

@@ -20,6 +20,19 @@
 // a game folder of plain test pictures and a settings folder of its own, so the settings one
 // test saves at its close never become the next test's bankroll.
 class WindowFixture : public DataHomeFixture {
+public:
+    // Rolls paced by a test clock and thrown by test dice; tear-down gives back the real ones.
+    static void Pace(PacingClock& clock, DiceThrower& dice) {
+        Calcs().AttachClock(&clock);
+        Calcs().AttachDice(&dice);
+    }
+    // A chip of that many dollars booked on the zone, as a drop would leave it.
+    static void Bet(int32_t zone, int32_t dollars) {
+        Calcs().Zone(zone).Value = dollars;
+        Calcs().Zone(zone).Type = "BET";
+        Calcs().Zone(zone).LastChip = TableLayout::GetChipFace(dollars);
+    }
+
 protected:
     void SetUp() override {
         DataHomeFixture::SetUp();
@@ -37,6 +50,8 @@ protected:
         Window = std::make_unique<TableLayout>();
     }
     void TearDown() override {
+        Calcs().AttachClock(nullptr);
+        Calcs().AttachDice(nullptr);
         Window.reset();
         WindowServices::UseDesktop();
         Calcs().ResetToStart();
