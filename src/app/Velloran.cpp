@@ -1,6 +1,7 @@
 #include "Velloran.h"
 
 #include "CalcsModule.h"
+#include "FontListPreload.h"
 #include "GameFolder.h"
 #include "ImageLoader.h"
 #include "MenuBar1.h"
@@ -13,8 +14,13 @@
 #include <QStringList>
 #include <QUrl>
 
-Velloran::Velloran(int& argc, char** argv) : QApplication(argc, argv) {
+// The font configuration is read while the base connects to the display.
+Velloran::Velloran(int& argc, char** argv) : QApplication((FontListPreload::Start(), argc), argv) {
     setApplicationName("Velloran");
+}
+
+Velloran::~Velloran() {
+    FontListPreload::Wait();
 }
 
 QString Velloran::GameDir() {
@@ -89,6 +95,7 @@ int Velloran::RunInGameDir() {
     ApplicationAddMenuHandlers();
     // The largest picture decodes while the window is being built.
     ImageLoader::PrefetchTablePicture(GameDir());
+    FontListPreload::Wait();
     TableLayout& window = TableLayout::Window();
     if (!window.Event_Open()) {
         delete &window;

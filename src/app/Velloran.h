@@ -10,6 +10,7 @@ class Velloran : public QApplication {
 
 public:
     Velloran(int& argc, char** argv);
+    ~Velloran() override;
 
     // The game folder: the application bundle folder the media and the help page are read from.
     static QString GameDir();
