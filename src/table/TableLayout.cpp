@@ -63,9 +63,6 @@ TableLayout::TableLayout() {
     sWindow = this;
     Layout();
     CreateControls();
-    // The menu bar asks the desktop's session bus whether menus live outside the window, over
-    // the connection the toolkit opens at its start: made last, it finds the answer ready.
-    setMenuBar(MenuBar1::Get());
     mView = std::make_unique<TableView>(*mCanvas1);
     TableScreen::Controls shown;
     shown.Window = this;
@@ -111,6 +108,7 @@ TableLayout* TableLayout::Existing() {
 // ---------------------------------------------------------------- building
 
 void TableLayout::Layout() {
+    setMenuBar(MenuBar1::Get());
     mContent = new EventCanvas(this);
     mContent->setObjectName("TableLayout");
     mContent->setFixedSize(Width, Height);
