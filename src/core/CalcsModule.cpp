@@ -1,6 +1,7 @@
 #include "CalcsModule.h"
 
 #include "EntropySource.h"
+#include "MessageText.h"
 #include "Money.h"
 #include "NullScreen.h"
 #include "OddsWarnings.h"
@@ -11,9 +12,10 @@
 
 #include <QStringList>
 
-namespace {
+using MessageText::CR;
+using MessageText::Num;
 
-const QChar CR(13);
+namespace {
 
 // The table's own dice own their entropy source.
 class TableDice : public DiceThrower {
@@ -24,10 +26,6 @@ private:
     EntropySource mSource;
     PermutationDice mDice{mSource};
 };
-
-QString Num(int32_t n) {
-    return QString::number(n);
-}
 
 // Pacing: a tick is 600 microseconds; the flash runs at speed 5 whatever the option says.
 constexpr double MicrosecondsPerTick = 600.0;

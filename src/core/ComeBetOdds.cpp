@@ -1,19 +1,13 @@
 #include "ComeBetOdds.h"
 
 #include "CalcsModule.h"
+#include "MessageText.h"
 #include "Money.h"
 #include "OddsAmounts.h"
 #include "ZoneTable.h"
 
-namespace {
-
-const QChar CR(13);
-
-QString Num(int64_t n) {
-    return QString::number(n);
-}
-
-} // namespace
+using MessageText::CR;
+using MessageText::Num;
 
 struct ComeBetOdds::Family {
     int32_t FirstZone; // the bet on the 4; the other numbers follow in order

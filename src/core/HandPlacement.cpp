@@ -1,17 +1,15 @@
 #include "HandPlacement.h"
 
 #include "CalcsModule.h"
+#include "MessageText.h"
 #include "Money.h"
 #include "OddsLimits.h"
 #include "ZoneTable.h"
 
+using MessageText::CR;
+using MessageText::Num;
+
 namespace {
-
-const QChar CR(13);
-
-QString Num(int32_t n) {
-    return QString::number(n);
-}
 
 bool IsPlaceZone(int32_t zone) {
     return zone >= 5 && zone <= 10;

@@ -1,18 +1,12 @@
 #include "MaxLineOdds.h"
 
 #include "CalcsModule.h"
+#include "MessageText.h"
 #include "OddsAmounts.h"
 #include "TableGeometry.h"
 
-namespace {
-
-const QChar CR(13);
-
-QString Num(int64_t n) {
-    return QString::number(n);
-}
-
-} // namespace
+using MessageText::CR;
+using MessageText::Num;
 
 struct MaxLineOdds::LineBet {
     int32_t OddsZone;

@@ -1,12 +1,11 @@
 #include "OddsLimits.h"
 
+#include "MessageText.h"
 #include "ZoneTable.h"
 
-namespace {
+using MessageText::Num;
 
-QString Num(int64_t n) {
-    return QString::number(static_cast<qint64>(n));
-}
+namespace {
 
 int64_t Multiple(const OddsLimits::OddsDrop& drop, int32_t number) {
     return drop.StdOdds ? OddsLimits::StandardFactor(number) : drop.FreeOddsLimit;

@@ -1,5 +1,7 @@
 #include "ResultsLog.h"
 
+#include "MessageText.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -7,9 +9,9 @@
 #include <algorithm>
 #include <numeric>
 
-namespace {
+using MessageText::CR;
 
-const QChar CR(13);
+namespace {
 
 std::unique_ptr<QTextDocument> NewDocument() {
     auto document = std::make_unique<QTextDocument>();

@@ -1,20 +1,14 @@
 #include "PresetBets.h"
 
 #include "DragChip.h"
+#include "MessageText.h"
 #include "TableGeometry.h"
 
 #include <utility>
 #include <vector>
 
-namespace {
-
-const QChar CR(13);
-
-QString Num(int64_t n) {
-    return QString::number(n);
-}
-
-} // namespace
+using MessageText::CR;
+using MessageText::Num;
 
 PresetBets::PresetBets(CalcsModule& calcs, QImage buyMarker)
     : mCalcs(calcs), mBuyMarker(std::move(buyMarker)) {

@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include "CalcsModule.h"
+#include "MessageText.h"
 #include "SettingsKeys.h"
 
 #include <QBuffer>
@@ -14,9 +15,9 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
-namespace {
+using MessageText::CR;
 
-const QChar CR(13);
+namespace {
 
 int32_t Number(const QString& text) {
     return CalcsModule::LeadingNumber(text);

@@ -6,6 +6,7 @@
 #include "DragCanvas.h"
 #include "EventCanvas.h"
 #include "MenuBar1.h"
+#include "MessageText.h"
 #include "OddsButtons.h"
 #include "Preset1.h"
 #include "Preset2.h"
@@ -37,11 +38,11 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+using MessageText::CR;
+
 namespace {
 
 TableLayout* sWindow = nullptr;
-
-const QChar CR(13);
 
 // The preset buttons' handlers by preset number, as the buttons are named.
 struct PresetHandler {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include <cstdint>
+
+// The pieces every message and log line is made of: a carriage return starts a new line in a
+// message box, and numbers are plain decimal text without separators.
+namespace MessageText {
+
+inline constexpr QChar CR{13};
+
+inline QString Num(int64_t n) {
+    return QString::number(static_cast<qint64>(n));
+}
+
+} // namespace MessageText
