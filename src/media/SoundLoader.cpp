@@ -1,7 +1,7 @@
 #include "SoundLoader.h"
 
 #include "MediaFiles.h"
-#include "QtSoundClip.h"
+#include "SoundModule.h"
 #include "WavHeader.h"
 
 #include <QDir>
@@ -56,7 +56,7 @@ MediaStatus SoundLoader::LoadSounds(const QString& gameDir, GameState& state,
             notifier.ShowMessage("Cannot find file " + name);
             continue;
         }
-        Global(state, i) = makeClip ? makeClip(file) : std::make_shared<QtSoundClip>(file);
+        Global(state, i) = makeClip ? makeClip(file) : SoundModule::Shared().MakeClip(file);
     }
     return MediaStatus::Loaded;
 }

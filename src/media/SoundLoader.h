@@ -11,7 +11,8 @@
 // Reads the 27 sounds of the game folder's Audio folder into the game state, once at start.
 class SoundLoader {
 public:
-    // Makes the playable sound of an existing file; by default a QtSoundClip.
+    // Makes the playable sound of an existing file; by default the sound module beside the
+    // executable makes it (SoundModule).
     using ClipMaker = std::function<Sound(const QString& path)>;
 
     // gameDir: the game folder. Returns QuitRequested after the quitting message when the Audio

@@ -4,12 +4,15 @@
 #include "MediaFiles.h"
 #include "MediaTestApp.h"
 #include "QtSoundClip.h"
+#include "SoundModule.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 namespace {
 
@@ -147,6 +150,13 @@ TEST_F(SoundLoading, DefaultClipsPlayThroughQtMultimedia) {
     EXPECT_EQ(SoundLoader::LoadSounds(Dir.path(), State, Notifier), MediaStatus::Loaded);
     auto* cash = dynamic_cast<QtSoundClip*>(State.Snd_Cash.get());
     ASSERT_NE(cash, nullptr);
+    // Made by the sound module from beside the test program, as the game's are from beside the
+    // game, not by the copy of the clip linked into the tests.
+    Dl_info made{};
+    ASSERT_NE(dladdr(&typeid(*cash), &made), 0);
+    ASSERT_FALSE(SoundModule::BesideExecutable().isEmpty());
+    EXPECT_EQ(QFileInfo(made.dli_fname).canonicalFilePath(),
+              QFileInfo(SoundModule::BesideExecutable()).canonicalFilePath());
     EXPECT_EQ(cash->Effect().source(), QUrl::fromLocalFile(Dir.path() + "/Audio/Cash.wav"));
     // Qt drops a sample whose decoding is still running when its effect goes: let them finish.
     for (int i = 0; i < 200 && cash->Effect().status() != QSoundEffect::Ready; ++i)
