@@ -4,6 +4,8 @@
 #include "Velloran.h"
 
 int main(int argc, char** argv) {
+    // Set first, as the game's own folder is known from the start.
+    Velloran::SetGameDir(QStringLiteral(VELLORAN_BUNDLE_DIR));
     Velloran app(argc, argv);
     FirstPaintExit exit(app);
     app.Event_Open();

@@ -5,6 +5,8 @@
 #include "GameFolder.h"
 #include "ImageLoader.h"
 #include "MenuBar1.h"
+#include "PicturePrefetch.h"
+#include "SessionBusPreload.h"
 #include "SettingsLock.h"
 #include "TableLayout.h"
 #include "TableShared.h"
@@ -14,13 +16,32 @@
 #include <QStringList>
 #include <QUrl>
 
+namespace {
+
+// The game folder the open step finds: the bundle this executable lies in.
+QString FolderOfThisExecutable() {
+    const QString path = QCoreApplication::applicationFilePath();
+    return Velloran::GameDirFor(path, QFileInfo(path).fileName());
+}
+
+} // namespace
+
 // The font configuration is read while the base connects to the display.
 Velloran::Velloran(int& argc, char** argv) : QApplication((FontListPreload::Start(), argc), argv) {
     setApplicationName("Velloran");
+    SessionBusPreload::Start();
+    // The first paint's pictures decode on threads of their own while the window is built. They
+    // come from the game folder when whoever starts the game has set it, else from the folder
+    // the open step will find; a folder that differs later only makes the loader decode them
+    // itself.
+    const QString folder = GameFolder::Path();
+    ImageLoader::PrefetchTableImages(folder.isEmpty() ? FolderOfThisExecutable() : folder);
 }
 
 Velloran::~Velloran() {
     FontListPreload::Wait();
+    SessionBusPreload::Wait();
+    PicturePrefetch::Finish();
 }
 
 QString Velloran::GameDir() {
@@ -51,8 +72,7 @@ Velloran* Velloran::App() {
 
 void Velloran::Event_Open() {
     setQuitOnLastWindowClosed(true);
-    const QString path = applicationFilePath();
-    SetGameDir(GameDirFor(path, QFileInfo(path).fileName()));
+    SetGameDir(FolderOfThisExecutable());
 }
 
 bool Velloran::EditAbout_Action() {
@@ -93,8 +113,6 @@ int Velloran::RunInGameDir() {
         return 1;
     }
     ApplicationAddMenuHandlers();
-    // The largest picture decodes while the window is being built.
-    ImageLoader::PrefetchTablePicture(GameDir());
     FontListPreload::Wait();
     TableLayout& window = TableLayout::Window();
     if (!window.Event_Open()) {

@@ -21,7 +21,7 @@ const QString ImageMissing = "An Image File is missing ";
 // One lookup of the folder and its child per file, as the folder may vanish while loading.
 class ImagesFolder {
 public:
-    using Decoder = std::function<QImage(const QString&)>;
+    using Decoder = PicturePrefetch::Decoder;
 
     ImagesFolder(const QString& gameDir, MediaNotifier& notifier)
         : mPath(gameDir + "/" + MediaFiles::ImagesFolder), mNotifier(notifier) {}
@@ -36,7 +36,7 @@ public:
     // missing, or that yields no picture (garbage, or too large to decode), gets the missing-file
     // message and leaves the picture as it was. Returns false when the folder itself has gone:
     // loading cannot go on.
-    bool Load(const QString& name, const Decoder& decode,
+    bool Load(const QString& name, Decoder decode,
               const std::function<void(const QImage&)>& store) {
         if (!Exists())
             return false;
@@ -48,7 +48,7 @@ public:
         return true;
     }
 
-    bool LoadInto(const QString& name, const Decoder& decode, QImage& picture) {
+    bool LoadInto(const QString& name, Decoder decode, QImage& picture) {
         return Load(name, decode, [&](const QImage& decoded) { picture = decoded; });
     }
     bool LoadMasked(const QString& name, QImage& picture) {
@@ -71,9 +71,13 @@ public:
     }
 
     // The picture of the file, or a null picture when the file is missing or is no picture.
-    QImage Decode(const QString& name, const Decoder& decode) const {
+    // A picture decoded ahead is taken rather than decoded again.
+    QImage Decode(const QString& name, Decoder decode) const {
         const QString file = mPath + "/" + name;
-        return QFileInfo(file).isFile() ? decode(file) : QImage();
+        const std::optional<QImage> prefetched = PicturePrefetch::Take(file, decode);
+        if (!QFileInfo(file).isFile())
+            return QImage();
+        return prefetched ? *prefetched : decode(file);
     }
 
 private:
@@ -81,11 +85,27 @@ private:
     MediaNotifier& mNotifier;
 };
 
+// The masked pictures LoadTableImages reads, in its order.
+const std::vector<QString>& FirstPaintMasked() {
+    static const std::vector<QString> names = {
+        MediaFiles::RollButton,      MediaFiles::Sponsor,         MediaFiles::ComeOddsButton,
+        MediaFiles::ChipGold,        MediaFiles::ChipBuy,         MediaFiles::PuckOn,
+        MediaFiles::PuckOff,         MediaFiles::TumblingDice[0], MediaFiles::TumblingDice[1],
+        MediaFiles::TumblingDice[2], MediaFiles::TumblingDice[3], MediaFiles::AudioOn,
+        MediaFiles::AudioOff};
+    return names;
+}
+
 } // namespace
 
-void ImageLoader::PrefetchTablePicture(const QString& gameDir) {
-    PicturePrefetch::Start(gameDir + "/" + MediaFiles::ImagesFolder + "/" + MediaFiles::TableTop,
-                           DecodePlain);
+void ImageLoader::PrefetchTableImages(const QString& gameDir) {
+    const QString folder = gameDir + "/" + MediaFiles::ImagesFolder + "/";
+    // The table picture takes as long as all the others together: it gets a worker of its own.
+    PicturePrefetch::Start(folder + MediaFiles::TableTop, DecodePlain);
+    std::vector<PicturePrefetch::Request> masked;
+    for (const QString& name : FirstPaintMasked())
+        masked.push_back({folder + name, DecodeWithMask});
+    PicturePrefetch::Start(masked);
 }
 
 QImage ImageLoader::DecodeWithMask(const QString& path) {
@@ -126,9 +146,7 @@ MediaStatus ImageLoader::LoadTableImages(const QString& gameDir, GameState& stat
 
     // A table picture that cannot be decoded would leave a black table: it counts as missing.
     const QString table = MediaFiles::TableTop;
-    const std::optional<QImage> prefetched =
-        PicturePrefetch::Take(folder.Path() + "/" + table, DecodePlain);
-    const QImage tableTop = prefetched ? *prefetched : folder.Decode(table, DecodePlain);
+    const QImage tableTop = folder.Decode(table, DecodePlain);
     if (tableTop.isNull()) {
         notifier.ShowMessage(CannotFind + table + Quitting);
         return MediaStatus::QuitRequested;

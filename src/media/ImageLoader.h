@@ -24,9 +24,9 @@ public:
     static MediaStatus LoadDiceImages(const QString& gameDir, GameState& state,
                                       MediaNotifier& notifier);
 
-    // Starts decoding the table picture, the largest, on a worker thread: LoadTableImages takes
-    // it when it gets there. For a start whose folder stays as it is meanwhile.
-    static void PrefetchTablePicture(const QString& gameDir);
+    // Starts decoding the pictures of LoadTableImages on worker threads: it takes each when it
+    // gets there.
+    static void PrefetchTableImages(const QString& gameDir);
 
     // The two decodings of a PNG: with its alpha channel as the mask (premultiplied, as it is
     // drawn), or plain.
