@@ -18,9 +18,11 @@ namespace {
 
 QStringList Errors;
 
-void Save(const QImage& image, const QString& dir, const QString& name, const char* format) {
+// quality: the writer's own scale; for PNG, 100 stores the pixels without compression.
+void Save(const QImage& image, const QString& dir, const QString& name, const char* format,
+          int quality = -1) {
     QSaveFile file(dir + "/" + name);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format, quality) || !file.commit())
         Errors << name + ": cannot write " + file.errorString();
 }
 
@@ -30,7 +32,9 @@ void SaveBmp(const QImage& image, const QString& dir, const QString& name) {
 }
 
 void MakePictures(const QString& images) {
-    Save(TablePainter::Paint(), images, MediaFiles::TableTop, "PNG");
+    // The table picture is decoded before every first paint: stored, it decodes in half the
+    // time, for a file about three times as large.
+    Save(TablePainter::Paint(), images, MediaFiles::TableTop, "PNG", 100);
     Save(PicturePainter::RollButton(), images, MediaFiles::RollButton, "PNG");
     Save(PicturePainter::SponsorButton(), images, MediaFiles::Sponsor, "PNG");
     Save(PicturePainter::ComeOddsButton(), images, MediaFiles::ComeOddsButton, "PNG");
