@@ -2,11 +2,11 @@
 
 #include "CalcsModule.h"
 #include "DialogKit.h"
+#include "DigitsValidator.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontInfo>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include <algorithm>
@@ -48,9 +48,7 @@ QLineEdit* PresetDialog::MakeAmountField(QWidget* parent, const char* name, int 
     field->setObjectName(name);
     DialogKit::SetTextSize(field, textSize);
     DialogKit::Place(field, this, left, top, width, height);
-    // Digits only: a mask of digit places would also let a sign or a blank in.
-    static const QRegularExpression digits(QStringLiteral("[0-9]*"));
-    field->setValidator(new QRegularExpressionValidator(digits, field));
+    field->setValidator(new DigitsValidator(field));
     field->setProperty(TypedLimit, maxLength);
     field->setMaxLength(maxLength);
     connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {

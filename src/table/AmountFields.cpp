@@ -1,11 +1,11 @@
 #include "AmountFields.h"
 
 #include "CalcsModule.h"
+#include "DigitsValidator.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 namespace {
@@ -72,9 +72,8 @@ int32_t AmountFields::NumberOf(const QObject* watched) const {
 
 void AmountFields::Open(int32_t n) {
     // At most three digits; Qt's "###" mask would also take a sign.
-    static const QRegularExpression threeDigits(QStringLiteral("[0-9]{0,3}"));
     if (QLineEdit* field = Field(n))
-        field->setValidator(new QRegularExpressionValidator(threeDigits, field));
+        field->setValidator(new DigitsValidator(field, 3));
 }
 
 void AmountFields::GotFocus(int32_t n) {
