@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -46,9 +47,12 @@ void RollHistory::FitColumns() {
 }
 
 QString RollHistory::PointMark() const {
-    const QFontMetrics metrics(mList.font());
-    return metrics.inFontUcs4(PlatformLogo) ? QString(QChar(PlatformLogo))
-                                            : QString(QChar(PointMarkStandIn));
+    // The font's own glyphs only: asking the font metrics would search every fallback font of the
+    // system, which takes a good part of the start, and a private-use glyph found in some other
+    // font would not be the logo.
+    return QRawFont::fromFont(mList.font()).supportsCharacter(char32_t(PlatformLogo))
+               ? QString(QChar(PlatformLogo))
+               : QString(QChar(PointMarkStandIn));
 }
 
 void RollHistory::AddRow(const QImage& dice, const QString& total) {
