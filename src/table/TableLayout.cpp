@@ -270,6 +270,9 @@ bool TableLayout::Event_Open() {
     WelcomeText();
     calcs.ComingOut();
     mView->MarkOpened();
+    // Composed before the window shows: asked for during the first paint, the composition's
+    // repaint would make a second paint of the whole table.
+    mView->ComposeIfNeverComposed();
     return true;
 }
 

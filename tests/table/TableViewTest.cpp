@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -56,6 +57,29 @@ TEST_F(OpenedWindowTest, ShowsTheTableRailChipsAndOffPuckWhereTheyBelong) {
         EXPECT_EQ(At(table, s.X, s.Y), s.Colour) << s.What;
     EXPECT_EQ(Window->RollDiceBtn()->y(), 528);
     EXPECT_EQ(Window->Canvas1()->RailChips().size(), 10u);
+}
+
+// The table is composed when the window opens, so the first paint shows it whole, once: composed
+// during that paint, its repaint made a second paint of the whole table.
+TEST_F(OpenedWindowTest, TheFirstShowPaintsTheComposedTableOnce) {
+    ASSERT_TRUE(OpenWithMedia());
+    EXPECT_FALSE(TableShared::Shared().Buffer.isNull());
+    DragCanvas* canvas = Window->Canvas1();
+    ASSERT_TRUE(canvas);
+    struct PaintCounter : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            Paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    canvas->installEventFilter(&counter);
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(counter.Paints, 1);
+    canvas->removeEventFilter(&counter);
 }
 
 TEST_F(OpenedWindowTest, StartsInTheComeOutStateWithTheWelcomeText) {
