@@ -2,6 +2,7 @@
 // from its start to its end, that show their window and quit after its first paint. They run
 // by turns so that both meet the same machine; the medians are compared.
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,8 +17,18 @@ namespace {
 constexpr int Runs = 21;
 constexpr double Goal = 1.5;
 
+// The game holds a lock on its settings file while it runs and drops it when it closes; ended at
+// its first paint, it leaves the lock behind. Dropped here, so each start meets the folder as a
+// closed game leaves it, not a lock to look into and take over.
+void DropLeftLocks(const QString& dataFolder) {
+    QDirIterator locks(dataFolder, {"*.lock"}, QDir::Files, QDirIterator::Subdirectories);
+    while (locks.hasNext())
+        QFile::remove(locks.next());
+}
+
 // Milliseconds from starting the program to its end; negative when it failed.
 double RunOnce(const QString& program, const QProcessEnvironment& environment) {
+    DropLeftLocks(environment.value("XDG_DATA_HOME"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -44,8 +55,11 @@ void BM_StartUpBesideABareWindow(benchmark::State& state) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", scratch.path() + "/data");
     environment.insert("XDG_RUNTIME_DIR", scratch.path() + "/runtime");
+    // On a display, as a player starts it; without one, offscreen, which leaves out the display's
+    // connection and so shows the game's own work larger.
     if (!environment.contains("QT_QPA_PLATFORM"))
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QPA_PLATFORM",
+                           environment.contains("DISPLAY") ? "xcb" : "offscreen");
 
     for (auto _ : state) {
         std::vector<double> bare;
