@@ -74,7 +74,9 @@ void BM_DiceFlightCpuShareOfWallTime(benchmark::State& state) {
     else if (spent.Wall / flights < 1.0 || spent.Wall / flights > 1.2)
         state.SkipWithError("the dice flight no longer takes about 1.06 s at speed 5");
 }
-BENCHMARK(BM_DiceFlightCpuShareOfWallTime)->Iterations(5)->Unit(benchmark::kMillisecond);
+// Ten flights: one flight now and then pays for the machine's own work (a page reclaim, another
+// process), which the share of ten evens out as a player's session does.
+BENCHMARK(BM_DiceFlightCpuShareOfWallTime)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_ChipFlightToTheHouse(benchmark::State& state) {
     Table();
