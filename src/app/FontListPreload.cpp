@@ -1,24 +1,19 @@
 #include "FontListPreload.h"
 
+#include "BackgroundStep.h"
+
 #ifdef VELLORAN_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
-std::future<void>& FontListPreload::Reading() {
-    static std::future<void> reading;
-    return reading;
-}
+static BackgroundStep sReading;
 
 void FontListPreload::Start() {
 #ifdef VELLORAN_FONTCONFIG
-    std::future<void>& reading = Reading();
-    if (!reading.valid())
-        reading = std::async(std::launch::async, [] { FcInit(); });
+    sReading.Start([] { FcInit(); });
 #endif
 }
 
 void FontListPreload::Wait() {
-    std::future<void>& reading = Reading();
-    if (reading.valid())
-        reading.get();
+    sReading.Wait();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <future>
-
 // The system's font configuration is read once per process, the first time any text is measured,
 // and takes as long as a good part of the window's build. It is read on a thread of its own
 // while the toolkit connects to the display, then waited for before the first text is laid out.
@@ -11,7 +9,4 @@ public:
     static void Start();
     // Returns when the reading has ended (at once when none was started).
     static void Wait();
-
-private:
-    static std::future<void>& Reading();
 };
