@@ -1,6 +1,6 @@
 // Start-up of the game beside a bare main window: two separate programs, each a whole process
 // from its start to its end, that show their window and quit after its first paint. They run
-// by turns so that both meet the same machine; the medians are compared.
+// by turns so that both meet the same machine; the median of the pairs' ratios is compared.
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int Runs = 21;
+constexpr int Runs = 31;
 constexpr double Goal = 1.5;
 
 // The game holds a lock on its settings file while it runs and drops it when it closes; ended at
@@ -75,7 +75,12 @@ void BM_StartUpBesideABareWindow(benchmark::State& state) {
                 return;
             }
         }
-        const double ratio = Median(game) / Median(bare);
+        // Each game start is set against the bare start just before it: the machine's load drifts
+        // over seconds, and a pair meets the same load.
+        std::vector<double> ratios;
+        for (int i = 0; i < Runs; ++i)
+            ratios.push_back(game[i] / bare[i]);
+        const double ratio = Median(ratios);
         state.counters["bare_ms"] = Median(bare);
         state.counters["game_ms"] = Median(game);
         state.counters["ratio"] = ratio;
