@@ -302,7 +302,12 @@ void DragCanvas::paintEvent(QPaintEvent* event) {
     QPainter g(this);
     const QRect dirty = event->rect();
     if (!mShown.isNull()) {
-        g.drawImage(dirty, mShown, dirty);
+        // The composed table is opaque: copied, not blended, and only where it changed (two dice
+        // far apart would otherwise bring everything between them).
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& box : event->region())
+            g.drawImage(box, mShown, box);
+        g.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (!mSprite.isNull())
             g.drawImage(mSpriteAt, mSprite);
         return;
