@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,27 @@ void DropLeftLocks(const QString& dataFolder) {
     while (locks.hasNext())
         QFile::remove(locks.next());
 }
+
+// A desktop session has a session bus, which the game's menus and accessibility ask at start.
+// Where none is given (a bare X server), a private one runs for the benchmark's time; its address
+// is empty when none could be started.
+class PrivateSessionBus {
+public:
+    PrivateSessionBus() {
+        mDaemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        if (mDaemon.waitForStarted(5'000) && mDaemon.waitForReadyRead(5'000))
+            mAddress = QString::fromUtf8(mDaemon.readLine()).trimmed();
+    }
+    ~PrivateSessionBus() {
+        mDaemon.kill();
+        mDaemon.waitForFinished(5'000);
+    }
+    const QString& Address() const { return mAddress; }
+
+private:
+    QProcess mDaemon;
+    QString mAddress;
+};
 
 // Milliseconds from starting the program to its end; negative when it failed.
 double RunOnce(const QString& program, const QProcessEnvironment& environment) {
@@ -60,6 +82,15 @@ void BM_StartUpBesideABareWindow(benchmark::State& state) {
     if (!environment.contains("QT_QPA_PLATFORM"))
         environment.insert("QT_QPA_PLATFORM",
                            environment.contains("DISPLAY") ? "xcb" : "offscreen");
+    std::optional<PrivateSessionBus> bus;
+    if (environment.value("DBUS_SESSION_BUS_ADDRESS").isEmpty()) {
+        bus.emplace();
+        if (!bus->Address().isEmpty())
+            environment.insert("DBUS_SESSION_BUS_ADDRESS", bus->Address());
+    }
+    const std::string label =
+        environment.value("QT_QPA_PLATFORM").toStdString() +
+        (environment.value("DBUS_SESSION_BUS_ADDRESS").isEmpty() ? ", no session bus" : "");
 
     for (auto _ : state) {
         std::vector<double> bare;
@@ -84,7 +115,7 @@ void BM_StartUpBesideABareWindow(benchmark::State& state) {
         state.counters["bare_ms"] = Median(bare);
         state.counters["game_ms"] = Median(game);
         state.counters["ratio"] = ratio;
-        state.SetLabel(environment.value("QT_QPA_PLATFORM").toStdString());
+        state.SetLabel(label);
         if (ratio > Goal) {
             // Counters are not shown for a failed run: the message carries them.
             const std::string report = "game " + std::to_string(Median(game)) + " ms, bare " +
