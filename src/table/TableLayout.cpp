@@ -272,7 +272,7 @@ bool TableLayout::Event_Open() {
     mView->MarkOpened();
     // Composed before the window shows: asked for during the first paint, the composition's
     // repaint would make a second paint of the whole table.
-    mView->ComposeIfNeverComposed();
+    mView->Compose();
     return true;
 }
 
@@ -286,12 +286,11 @@ void TableLayout::WelcomeText() {
 
 void TableLayout::Event_Paint(QPainter& g) {
     // The window's backdrop is the table picture; the canvas lies over it and shows the
-    // composed table, which the first paint makes. Later compositions are asked for by the
+    // composed table, which the open step makes. Later compositions are asked for by the
     // actions that change the table, so an animation frame is never painted over here.
     const QImage& table = TableMedia::CrapsTableTop();
     if (!table.isNull())
         g.drawImage(0, 0, table);
-    mView->ComposeIfNeverComposed();
     if (Opened())
         mLateMedia->LoadSoon();
 }

@@ -15,8 +15,3 @@ void TableView::ComposeIfOpened() {
     if (mOpened)
         Compose();
 }
-
-void TableView::ComposeIfNeverComposed() {
-    if (mOpened && TableShared::Shared().Buffer.isNull())
-        Compose();
-}

@@ -12,8 +12,6 @@ public:
     void Compose();
     // Composes unless the table has not opened yet.
     void ComposeIfOpened();
-    // The first paint after opening composes the table if nothing has yet.
-    void ComposeIfNeverComposed();
 
     bool Opened() const { return mOpened; }
     void MarkOpened() { mOpened = true; }
