@@ -11,8 +11,11 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -49,40 +52,104 @@ QFont Font(int pixelSize, bool bold = true, bool condensed = false, bool serif =
     return f;
 }
 
-// The line between two rectangles that face each other across a gap lies in the middle of the
-// gap, so neighbouring areas share one line instead of two close ones.
-class LinePlanner {
-public:
-    // Position of the line along a side: a = the side's own coordinate, dir -1 towards smaller.
-    static double Horizontal(const HitRect& r, bool top) {
-        std::optional<int> best;
-        for (const HitRect& o : ZoneTable::HitRects) {
-            if (o.Zone == r.Zone || IsCircle(o.Zone) || o.Right < r.Left || o.Left > r.Right)
-                continue;
-            const int gap = top ? r.Top - o.Bottom : o.Top - r.Bottom;
-            if (gap >= 0 && gap <= 12 && (!best || gap < *best))
-                best = gap;
-        }
-        const double edge = top ? r.Top : r.Bottom + 1;
-        if (!best)
-            return edge;
-        return top ? edge - (*best + 1) / 2.0 : edge + (*best - 1) / 2.0 + 0.5;
+// Every border is one line. Each side of an area lies in the middle of the gap to the area it
+// faces, and the positions of sides within a few pixels of each other, anywhere on the table,
+// become one line: neighbours share it, and lines that meet run straight on instead of stepping
+// aside by a pixel or two.
+constexpr int LineWidth = 2;
+constexpr int FacingGap = 12;
+constexpr double MergeSpan = 4.5;
+// A line stays within this many pixels of the edge of every area it bounds, so the area a player
+// sees is the one a dropped chip lands in; across a wide gap the line grows by a pixel to do so.
+constexpr int Reach = 4;
+
+enum class Side { Left, Right, Top, Bottom };
+
+// The side's position between pixels: the middle of the gap to the nearest area it faces (the
+// two may share their last pixel), or its own outer edge.
+double SidePosition(const HitRect& r, Side side) {
+    const bool vertical = side == Side::Left || side == Side::Right;
+    const bool low = side == Side::Left || side == Side::Top;
+    const int mine = vertical ? (low ? r.Left : r.Right) : (low ? r.Top : r.Bottom);
+    std::optional<int> nearest;
+    for (const HitRect& o : ZoneTable::HitRects) {
+        if (o.Zone == r.Zone || IsCircle(o.Zone))
+            continue;
+        const bool facing = vertical ? o.Bottom >= r.Top && o.Top <= r.Bottom
+                                     : o.Right >= r.Left && o.Left <= r.Right;
+        const int theirs = vertical ? (low ? o.Right : o.Left) : (low ? o.Bottom : o.Top);
+        const int gap = low ? mine - theirs : theirs - mine;
+        if (facing && gap >= 0 && gap <= FacingGap && (!nearest || gap < *nearest))
+            nearest = gap;
     }
-    static double Vertical(const HitRect& r, bool left) {
-        std::optional<int> best;
-        for (const HitRect& o : ZoneTable::HitRects) {
-            if (o.Zone == r.Zone || IsCircle(o.Zone) || o.Bottom < r.Top || o.Top > r.Bottom)
-                continue;
-            const int gap = left ? r.Left - o.Right : o.Left - r.Right;
-            if (gap >= 0 && gap <= 12 && (!best || gap < *best))
-                best = gap;
-        }
-        const double edge = left ? r.Left : r.Right + 1;
-        if (!best)
-            return edge;
-        return left ? edge - (*best + 1) / 2.0 : edge + (*best - 1) / 2.0 + 0.5;
-    }
+    if (!nearest)
+        return low ? mine : mine + 1;
+    return low ? mine + 0.5 - *nearest / 2.0 : mine + 0.5 + *nearest / 2.0;
+}
+
+// The pixels a line covers across its run.
+struct LinePixels {
+    int First;
+    int Last;
 };
+
+// One side of an area: where its line would lie, and the area's edge.
+struct SideLine {
+    double Position;
+    int Edge;
+};
+
+// Sides within MergeSpan of the first of their run share one line at their mean position.
+std::map<double, LinePixels> MergeLines(std::vector<SideLine> sides) {
+    std::sort(sides.begin(), sides.end(),
+              [](const SideLine& a, const SideLine& b) { return a.Position < b.Position; });
+    std::map<double, LinePixels> lines;
+    for (size_t first = 0; first < sides.size();) {
+        size_t end = first;
+        double sum = 0;
+        while (end < sides.size() && sides[end].Position - sides[first].Position <= MergeSpan)
+            sum += sides[end++].Position;
+        const int at = int(std::lround(sum / double(end - first)));
+        LinePixels line{at - LineWidth / 2, at + LineWidth / 2 - 1};
+        for (size_t i = first; i < end; ++i) {
+            line.First = std::min(line.First, sides[i].Edge + Reach);
+            line.Last = std::max(line.Last, sides[i].Edge - Reach);
+        }
+        for (size_t i = first; i < end; ++i)
+            lines[sides[i].Position] = line;
+        first = end;
+    }
+    return lines;
+}
+
+void Borders(QPainter& p) {
+    std::vector<SideLine> columns, rows;
+    for (const HitRect& r : ZoneTable::HitRects) {
+        if (IsCircle(r.Zone))
+            continue;
+        columns.push_back({SidePosition(r, Side::Left), r.Left});
+        columns.push_back({SidePosition(r, Side::Right), r.Right});
+        rows.push_back({SidePosition(r, Side::Top), r.Top});
+        rows.push_back({SidePosition(r, Side::Bottom), r.Bottom});
+    }
+    const std::map<double, LinePixels> column = MergeLines(columns), row = MergeLines(rows);
+    for (const HitRect& r : ZoneTable::HitRects) {
+        if (IsCircle(r.Zone))
+            continue;
+        const LinePixels left = column.at(SidePosition(r, Side::Left));
+        const LinePixels right = column.at(SidePosition(r, Side::Right));
+        const LinePixels top = row.at(SidePosition(r, Side::Top));
+        const LinePixels bottom = row.at(SidePosition(r, Side::Bottom));
+        const QRect outer(QPoint(left.First, top.First), QPoint(right.Last, bottom.Last));
+        p.fillRect(QRect(QPoint(outer.left(), top.First), QPoint(outer.right(), top.Last)), White);
+        p.fillRect(QRect(QPoint(outer.left(), bottom.First), QPoint(outer.right(), bottom.Last)),
+                   White);
+        p.fillRect(QRect(QPoint(left.First, outer.top()), QPoint(left.Last, outer.bottom())),
+                   White);
+        p.fillRect(QRect(QPoint(right.First, outer.top()), QPoint(right.Last, outer.bottom())),
+                   White);
+    }
+}
 
 void PaintFelt(QPainter& p) {
     QRadialGradient felt(QPointF(470, 250), 560);
@@ -141,16 +208,6 @@ void Rail(QPainter& p) {
     p.drawRoundedRect(groove, 10, 10);
 }
 
-void Outline(QPainter& p, const HitRect& r) {
-    const double top = LinePlanner::Horizontal(r, true);
-    const double bottom = LinePlanner::Horizontal(r, false);
-    const double left = LinePlanner::Vertical(r, true);
-    const double right = LinePlanner::Vertical(r, false);
-    p.setPen(QPen(White, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
-}
-
 void DicePair(QPainter& p, QPointF topLeft, int a, int b, double side) {
     DiceArt::Style s;
     DiceArt::Draw(p, QRectF(topLeft, QSizeF(side, side)), a, s);
@@ -165,18 +222,18 @@ void NumberColumns(QPainter& p, PrintedWords& w) {
         const QRectF dontCome = Box(Rect(33 + i));
         const QRectF come = Box(Rect(27 + i));
         const QRectF place = Box(Rect(5 + i));
-        w.Print(p, QRectF(lay.left(), lay.top() + 1, lay.width(), 12), "LAY", Font(10), White);
+        w.Print(p, QRectF(lay.left(), lay.top() + 3, lay.width(), 12), "LAY", Font(10), White);
         w.Print(p, QRectF(lay.left(), lay.bottom() - 12, lay.width(), 11), "TRUE ODDS -5%",
                 Font(9, true, true), White);
         w.Print(p, QRectF(dontCome.left(), dontCome.top() + 1, dontCome.width(), 11), "DON'T COME",
                 Font(9, true, true), White);
         // The number sits above the row of come chips, where the ON puck lands.
         const bool word = QString(names[i]).size() > 2;
-        w.Print(p, QRectF(come.left(), come.top() - 1, come.width(), 24), names[i],
+        w.Print(p, QRectF(come.left(), come.top(), come.width(), 24), names[i],
                 Font(word ? 21 : 25, true, word, true), Gold);
-        w.Print(p, QRectF(place.left(), place.top() + 1, place.width(), 11), "PLACE",
+        w.Print(p, QRectF(place.left(), place.top() + 2, place.width(), 11), "PLACE",
                 Font(9, true, true), White);
-        w.Print(p, QRectF(place.left(), place.bottom() - 11, place.width(), 11), placePays[i],
+        w.Print(p, QRectF(place.left(), place.bottom() - 14, place.width(), 11), placePays[i],
                 Font(9, true, true), White);
     }
 }
@@ -205,8 +262,8 @@ void OneRolls(QPainter& p, PrintedWords& w) {
             White);
     w.Print(p, QRectF(seven.right() - 60, seven.top(), 56, seven.height()), "4 TO 1", Font(10),
             White);
-    // One pixel lower than the other notes, so its rim clears the area's border.
-    w.PrintWithHalo(p, QRectF(seven.center().x() - 30, seven.top() + 2, 60, 11), "ANY", Font(9),
+    // Lower than the other notes, so its rim keeps clear of the area's border.
+    w.PrintWithHalo(p, QRectF(seven.center().x() - 30, seven.top() + 3, 60, 11), "ANY", Font(9),
                     Red, RedRim, 1.5);
     w.PrintWithHalo(p, QRectF(seven.center().x() - 36, seven.bottom() - 13, 72, 13), "SEVEN",
                     Font(11), Red, RedRim, 1.5);
@@ -244,8 +301,9 @@ void OneRolls(QPainter& p, PrintedWords& w) {
         p.setPen(QPen(White, 2));
         p.setBrush(zone <= 24 ? QColor(168, 28, 28) : QColor(24, 64, 150));
         p.drawEllipse(r);
-        // The letter sits high: the chip spot of a C or E bet is near the circle's centre.
-        w.Print(p, QRectF(r.left(), r.top() + 1, r.width(), 14), zone <= 24 ? "C" : "E", Font(12),
+        // The letter sits high, clear of the ring: the chip spot of a C or E bet is near the
+        // circle's centre.
+        w.Print(p, QRectF(r.left(), r.top() + 4, r.width(), 14), zone <= 24 ? "C" : "E", Font(12),
                 White);
     }
     const QRectF ceLabel(212, 308, 84, 34);
@@ -262,7 +320,7 @@ void OneRolls(QPainter& p, PrintedWords& w) {
 void Field(QPainter& p, PrintedWords& w) {
     const QRectF r = Box(Rect(3));
     const int numbers[] = {2, 3, 4, 9, 10, 11, 12};
-    const double x0 = 450, x1 = r.right() - 22;
+    const double x0 = 450, x1 = r.right() - 26;
     for (int i = 0; i < 7; ++i) {
         const double cx = x0 + (x1 - x0) * i / 6;
         const QRectF cell(cx - 20, r.top() + 4, 40, 26);
@@ -271,11 +329,11 @@ void Field(QPainter& p, PrintedWords& w) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(White, 2));
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QPointF(cx, cell.center().y()), 15, 13);
+            p.drawEllipse(QPointF(cx, cell.center().y()), 18, 15);
         }
         w.Print(p, cell, QString::number(numbers[i]), Font(19, true, false, true), White);
         if (circled)
-            w.Print(p, QRectF(cx - 30, r.top() + 31, 60, 11), numbers[i] == 2 ? "DOUBLE" : "TRIPLE",
+            w.Print(p, QRectF(cx - 30, r.top() + 35, 60, 11), numbers[i] == 2 ? "DOUBLE" : "TRIPLE",
                     Font(9, true, true), Gold);
     }
     w.Print(p, QRectF(470, r.top() + 40, 250, 34), "FIELD", Font(30, true, false, true), Gold);
@@ -337,11 +395,7 @@ QImage TablePainter::Paint(PrintedWords& words) {
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     Rail(p);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    for (const HitRect& r : ZoneTable::HitRects) {
-        if (!IsCircle(r.Zone))
-            Outline(p, r);
-    }
+    Borders(p);
     p.setRenderHint(QPainter::Antialiasing);
     NumberColumns(p, words);
     Hardways(p, words);

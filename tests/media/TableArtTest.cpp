@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -112,6 +114,54 @@ TEST_P(PrintedWordsTest, EveryWordIsLargeEnoughAndStandsOutFromItsGround) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PrintedWordsTest, ::testing::ValuesIn(Pictures),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// On the table, the white of a border, a circle or a die.
+bool IsTableLine(const QColor& c) {
+    return c.red() > 200 && c.green() > 200 && c.blue() > 200;
+}
+
+// A word's letters (and rim) keep two pixels of felt between them and every line of the table,
+// so no word reads as touching a border. A letter pixel is one the word changed by at least a
+// quarter of full scale; a fainter edge of smoothing does not show as touching.
+TEST(TableWords, KeepTwoPixelsClearOfEveryLine) {
+    PrintedWords printed;
+    PrintedWords words(false);
+    const QImage whole = TablePainter::Paint(printed);
+    const QImage ground = TablePainter::Paint(words);
+    ASSERT_EQ(printed.Words().size(), words.Words().size());
+    auto changed = [&](int x, int y) {
+        const QRgb a = whole.pixel(x, y), b = ground.pixel(x, y);
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                         std::abs(qBlue(a) - qBlue(b))}) >= 64;
+    };
+    constexpr int Clear = 2;
+    for (const PrintedWords::Word& word : words.Words()) {
+        SCOPED_TRACE(word.Text.toStdString());
+        const int rim = int(std::ceil(word.HaloWidth));
+        const QRect around = word.LaidOut()
+                                 .adjusted(-rim - 1, -rim - 1, rim + 1, rim + 1)
+                                 .toAlignedRect()
+                                 .intersected(ground.rect());
+        int letters = 0;
+        std::optional<QPoint> touch;
+        for (int y = around.top(); y <= around.bottom() && !touch; ++y) {
+            for (int x = around.left(); x <= around.right() && !touch; ++x) {
+                if (!changed(x, y))
+                    continue;
+                ++letters;
+                for (int dy = -Clear; dy <= Clear && !touch; ++dy) {
+                    for (int dx = -Clear; dx <= Clear && !touch; ++dx) {
+                        if (ground.valid(x + dx, y + dy) &&
+                            IsTableLine(ground.pixelColor(x + dx, y + dy)))
+                            touch = QPoint(x, y);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(letters, 0);
+        EXPECT_FALSE(touch.has_value()) << "letter at " << touch->x() << "," << touch->y();
+    }
+}
 
 // The pips of one die in a small picture: spots lighter than the die's body that touch neither
 // each other nor the edge of the die's half of the picture. A pixel where a smoothed pip fades
