@@ -41,7 +41,7 @@ QRectF Box(const HitRect& r) {
 }
 
 bool IsCircle(int zone) {
-    return zone >= 23 && zone <= 26;
+    return zone >= ZoneTable::CAndECrapsUpper && zone <= ZoneTable::CAndEEleven;
 }
 
 QFont Font(int pixelSize, bool bold = true, bool condensed = false, bool serif = false) {
@@ -218,10 +218,10 @@ void NumberColumns(QPainter& p, PrintedWords& w) {
     const char* names[] = {"4", "5", "SIX", "8", "NINE", "10"};
     const char* placePays[] = {"9 TO 5", "7 TO 5", "7 TO 6", "7 TO 6", "7 TO 5", "9 TO 5"};
     for (int i = 0; i < 6; ++i) {
-        const QRectF lay = Box(Rect(54 + i));
-        const QRectF dontCome = Box(Rect(33 + i));
-        const QRectF come = Box(Rect(27 + i));
-        const QRectF place = Box(Rect(5 + i));
+        const QRectF lay = Box(Rect(ZoneTable::Lay4 + i));
+        const QRectF dontCome = Box(Rect(ZoneTable::DontComeOdds4 + i));
+        const QRectF come = Box(Rect(ZoneTable::ComeOdds4 + i));
+        const QRectF place = Box(Rect(ZoneTable::Place4 + i));
         w.Print(p, QRectF(lay.left(), lay.top() + 3, lay.width(), 12), "LAY", Font(10), White);
         w.Print(p, QRectF(lay.left(), lay.bottom() - 12, lay.width(), 11), "TRUE ODDS -5%",
                 Font(9, true, true), White);
@@ -244,8 +244,10 @@ void Hardways(QPainter& p, PrintedWords& w) {
         int Face;
         const char* Pays;
     };
-    const Hard hards[] = {
-        {12, 3, "9 TO 1"}, {13, 4, "9 TO 1"}, {14, 2, "7 TO 1"}, {15, 5, "7 TO 1"}};
+    const Hard hards[] = {{ZoneTable::Hard6, 3, "9 TO 1"},
+                          {ZoneTable::Hard8, 4, "9 TO 1"},
+                          {ZoneTable::Hard4, 2, "7 TO 1"},
+                          {ZoneTable::Hard10, 5, "7 TO 1"}};
     for (const Hard& h : hards) {
         const QRectF r = Box(Rect(h.Zone));
         DicePair(p, QPointF(r.center().x() - 20.5, r.top() + 5), h.Face, h.Face, 19);
@@ -257,7 +259,7 @@ void Hardways(QPainter& p, PrintedWords& w) {
 }
 
 void OneRolls(QPainter& p, PrintedWords& w) {
-    const QRectF seven = Box(Rect(16));
+    const QRectF seven = Box(Rect(ZoneTable::Any7));
     w.Print(p, QRectF(seven.left() + 4, seven.top(), 56, seven.height()), "4 TO 1", Font(10),
             White);
     w.Print(p, QRectF(seven.right() - 60, seven.top(), 56, seven.height()), "4 TO 1", Font(10),
@@ -268,7 +270,7 @@ void OneRolls(QPainter& p, PrintedWords& w) {
     w.PrintWithHalo(p, QRectF(seven.center().x() - 36, seven.bottom() - 13, 72, 13), "SEVEN",
                     Font(11), Red, RedRim, 1.5);
 
-    const QRectF craps = Box(Rect(17));
+    const QRectF craps = Box(Rect(ZoneTable::AnyCraps));
     w.Print(p, QRectF(craps.left() + 4, craps.top(), 56, craps.height()), "7 TO 1", Font(10),
             White);
     w.Print(p, QRectF(craps.right() - 60, craps.top(), 56, craps.height()), "7 TO 1", Font(10),
@@ -282,29 +284,31 @@ void OneRolls(QPainter& p, PrintedWords& w) {
         int A, B;
         const char* Pays;
     };
-    const Horn horns[] = {
-        {18, 1, 1, "30 TO 1"}, {19, 6, 6, "30 TO 1"}, {20, 1, 2, "15 TO 1"}, {21, 5, 6, "15 TO 1"}};
+    const Horn horns[] = {{ZoneTable::Horn2, 1, 1, "30 TO 1"},
+                          {ZoneTable::Horn12, 6, 6, "30 TO 1"},
+                          {ZoneTable::Horn3, 1, 2, "15 TO 1"},
+                          {ZoneTable::Horn11, 5, 6, "15 TO 1"}};
     for (const Horn& h : horns) {
         const QRectF r = Box(Rect(h.Zone));
         DicePair(p, QPointF(r.center().x() - 16, r.bottom() - 30), h.A, h.B, 14.5);
         w.Print(p, QRectF(r.left(), r.bottom() - 13, r.width(), 12), h.Pays, Font(9, true, true),
                 White);
     }
-    const QRectF horn = Box(Rect(22));
+    const QRectF horn = Box(Rect(ZoneTable::HornBet));
     w.Print(p, QRectF(horn.left(), horn.top() + 1, horn.width(), 13), "HORN", Font(11), Gold);
     w.Print(p, QRectF(horn.left(), horn.bottom() - 12, horn.width(), 11), "BET", Font(9), Gold);
 
     // The C and E circles.
     p.setRenderHint(QPainter::Antialiasing);
-    for (int zone = 23; zone <= 26; ++zone) {
+    for (int zone = ZoneTable::CAndECrapsUpper; zone <= ZoneTable::CAndEEleven; ++zone) {
         const QRectF r = Box(Rect(zone)).adjusted(1, 1, -1, -1);
         p.setPen(QPen(White, 2));
-        p.setBrush(zone <= 24 ? QColor(168, 28, 28) : QColor(24, 64, 150));
+        p.setBrush(zone <= ZoneTable::CAndECraps ? QColor(168, 28, 28) : QColor(24, 64, 150));
         p.drawEllipse(r);
         // The letter sits high, clear of the ring: the chip spot of a C or E bet is near the
         // circle's centre.
-        w.Print(p, QRectF(r.left(), r.top() + 4, r.width(), 14), zone <= 24 ? "C" : "E", Font(12),
-                White);
+        w.Print(p, QRectF(r.left(), r.top() + 4, r.width(), 14),
+                zone <= ZoneTable::CAndECraps ? "C" : "E", Font(12), White);
     }
     const QRectF ceLabel(212, 308, 84, 34);
     w.Print(p, ceLabel.adjusted(0, 2, 0, -16), "C & E", Font(11), Gold);
@@ -318,7 +322,7 @@ void OneRolls(QPainter& p, PrintedWords& w) {
 }
 
 void Field(QPainter& p, PrintedWords& w) {
-    const QRectF r = Box(Rect(3));
+    const QRectF r = Box(Rect(ZoneTable::Field));
     const int numbers[] = {2, 3, 4, 9, 10, 11, 12};
     const double x0 = 450, x1 = r.right() - 26;
     for (int i = 0; i < 7; ++i) {
@@ -340,27 +344,27 @@ void Field(QPainter& p, PrintedWords& w) {
 }
 
 void LineBets(QPainter& p, PrintedWords& w) {
-    const QRectF come = Box(Rect(4));
+    const QRectF come = Box(Rect(ZoneTable::ComeBox));
     w.PrintWithHalo(p, QRectF(460, come.top(), 300, come.height()), "COME",
                     Font(64, true, false, true), Red, RedRim, 3);
 
-    const QRectF dcBar = Box(Rect(11));
+    const QRectF dcBar = Box(Rect(ZoneTable::DontComeBar));
     w.Print(p, QRectF(dcBar.left(), dcBar.top() + 2, dcBar.width(), 12), "DON'T", Font(11), White);
     w.Print(p, QRectF(dcBar.left(), dcBar.top() + 14, dcBar.width(), 12), "COME", Font(11), White);
     w.Print(p, QRectF(dcBar.left(), dcBar.bottom() - 32, dcBar.width(), 12), "BAR", Font(11),
             White);
     DicePair(p, QPointF(dcBar.center().x() - 16, dcBar.bottom() - 18), 6, 6, 14.5);
 
-    const QRectF dontPass = Box(Rect(2));
+    const QRectF dontPass = Box(Rect(ZoneTable::DontPass));
     w.Print(p, QRectF(490, dontPass.top(), 240, dontPass.height()), "DON'T PASS BAR", Font(20),
             White);
     DicePair(p, QPointF(734, dontPass.center().y() - 10), 6, 6, 20);
 
-    const QRectF pass = Box(Rect(1));
+    const QRectF pass = Box(Rect(ZoneTable::PassLine));
     w.Print(p, QRectF(470, pass.top(), 300, pass.height()), "PASS LINE",
             Font(30, true, false, true), White);
 
-    const QRectF odds = Box(Rect(52));
+    const QRectF odds = Box(Rect(ZoneTable::PassLineOdds));
     w.Print(p, QRectF(450, odds.top(), 340, odds.height()), "PASS LINE ODDS  ·  PAYS TRUE ODDS",
             Font(13), Gold);
 }

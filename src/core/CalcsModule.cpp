@@ -277,14 +277,14 @@ void CalcsModule::ShowStats() {
 }
 
 void CalcsModule::CheckOdds() {
-    PassLineOdds = GetZoneDollars(52);
-    DontPassOdds = GetZoneDollars(53);
-    Place4 = GetZoneDollars(5);
-    Place5 = GetZoneDollars(6);
-    Place6 = GetZoneDollars(7);
-    Place8 = GetZoneDollars(8);
-    Place9 = GetZoneDollars(9);
-    Place10 = GetZoneDollars(10);
+    PassLineOdds = GetZoneDollars(ZoneTable::PassLineOdds);
+    DontPassOdds = GetZoneDollars(ZoneTable::DontPassOdds);
+    Place4 = GetZoneDollars(ZoneTable::Place4);
+    Place5 = GetZoneDollars(ZoneTable::Place5);
+    Place6 = GetZoneDollars(ZoneTable::Place6);
+    Place8 = GetZoneDollars(ZoneTable::Place8);
+    Place9 = GetZoneDollars(ZoneTable::Place9);
+    Place10 = GetZoneDollars(ZoneTable::Place10);
 
     const QString warning = OddsWarnings::Find(
         Point, PassLineOdds, DontPassOdds, [this](int32_t zone) { return GetZoneDollars(zone); });
@@ -315,7 +315,7 @@ void CalcsModule::ComeOddsPlacardOnOff() {
     if (PointEstablished)
         return;
     int64_t odds = 0;
-    for (int32_t zone = 27; zone <= 38; ++zone)
+    for (int32_t zone = ZoneTable::ComeOdds4; zone <= ZoneTable::DontComeOdds10; ++zone)
         odds += GetZoneDollars(zone);
     if (odds > 0) {
         mScreen->SetComeOddsPlacardVisible(true);
@@ -325,7 +325,7 @@ void CalcsModule::ComeOddsPlacardOnOff() {
 
 void CalcsModule::CheckForCBOdds() {
     int count = 0;
-    for (int32_t zone = 40; zone <= 51; ++zone) {
+    for (int32_t zone = ZoneTable::Come4; zone <= ZoneTable::DontCome10; ++zone) {
         if (GetZoneDollars(zone) > 0 && GetZoneDollars(zone - ZoneTable::OddsOffset) == 0)
             ++count;
     }
@@ -397,20 +397,21 @@ void CalcsModule::RtnPlaceBet(int32_t zone, int32_t number, int32_t amount) {
 
 void CalcsModule::TakeDownBet(int32_t x, int32_t y) {
     int32_t zone = GetZone(x, y);
-    if (zone < 1)
+    if (zone < ZoneTable::FirstZone)
         return;
-    if (zone == 1 && PointEstablished) {
+    if (zone == ZoneTable::PassLine && PointEstablished) {
         mScreen->ShowMessage("You cannot Take Down a Pass Line Bet once the Point is Establshed.");
         return;
     }
-    if (zone == 2 && GetZoneDollars(53) > 0)
-        zone = 53;
-    if (zone >= 27 && zone <= 32 && GetZoneDollars(zone) == 0 &&
-        GetZoneDollars(zone + ZoneTable::OddsOffset) > 0) {
+    if (zone == ZoneTable::DontPass && GetZoneDollars(ZoneTable::DontPassOdds) > 0)
+        zone = ZoneTable::DontPassOdds;
+    if (zone >= ZoneTable::ComeOdds4 && zone <= ZoneTable::ComeOdds10 &&
+        GetZoneDollars(zone) == 0 && GetZoneDollars(zone + ZoneTable::OddsOffset) > 0) {
         mScreen->ShowMessage("You cannot Take Down a Come Bet once the Point is Established.");
         return;
     }
-    if (zone >= 33 && zone <= 38 && GetZoneDollars(zone) == 0)
+    if (zone >= ZoneTable::DontComeOdds4 && zone <= ZoneTable::DontComeOdds10 &&
+        GetZoneDollars(zone) == 0)
         zone += ZoneTable::OddsOffset;
     const int32_t dollars = GetZoneDollars(zone);
     if (dollars == 0)
@@ -449,11 +450,13 @@ void CalcsModule::MoveNumberBet(const QString& token, int32_t source, int32_t fi
 }
 
 void CalcsModule::MoveComeBet(const QString& token) {
-    MoveNumberBet(token, 4, 40, 45, &FlightPath::ComeMove, "Come Bet moved to Point ");
+    MoveNumberBet(token, ZoneTable::ComeBox, ZoneTable::Come4, ZoneTable::Come10,
+                  &FlightPath::ComeMove, "Come Bet moved to Point ");
 }
 
 void CalcsModule::MoveDontComeBet(const QString& token) {
-    MoveNumberBet(token, 11, 46, 51, &FlightPath::DontComeMove, "Dont Come Bet moved to Point ");
+    MoveNumberBet(token, ZoneTable::DontComeBar, ZoneTable::DontCome4, ZoneTable::DontCome10,
+                  &FlightPath::DontComeMove, "Dont Come Bet moved to Point ");
 }
 
 void CalcsModule::MoveFromRail(const DragChip& chip) {

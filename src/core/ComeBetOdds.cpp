@@ -19,13 +19,14 @@ struct ComeBetOdds::Family {
 
 void ComeBetOdds::MakeAll() {
     static const Family Come{
-        40, [](const QString&) { return QStringLiteral(" Come Bet Odds Bet."); },
+        ZoneTable::Come4, [](const QString&) { return QStringLiteral(" Come Bet Odds Bet."); },
         [](const QString& amount, const QString& number, const QString& bet) {
             return "Come Bet Odds bet $" + amount + " made for Come " + number + " Bet of $" + bet;
         },
         &OddsAmounts::ComeOdds};
     static const Family DontCome{
-        46, [](const QString& number) { return " Dont Pass " + number + " Odds Bet."; },
+        ZoneTable::DontCome4,
+        [](const QString& number) { return " Dont Pass " + number + " Odds Bet."; },
         [](const QString& amount, const QString& number, const QString& bet) {
             return "Dont Come Odds bet $" + amount + " made for Dont Come " + number + " bet of $" +
                    bet;

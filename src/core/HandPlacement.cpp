@@ -12,7 +12,7 @@ using MessageText::Num;
 namespace {
 
 bool IsPlaceZone(int32_t zone) {
-    return zone >= 5 && zone <= 10;
+    return zone >= ZoneTable::Place4 && zone <= ZoneTable::Place10;
 }
 
 QString BuyLine(const ZoneObj& zone) {
@@ -42,7 +42,7 @@ int32_t HandPlacement::PresetAmount(const QString& fieldText) {
 bool HandPlacement::Drop(int32_t zone, int32_t amount, const QString& type,
                          const QImage& buyMarker) {
     GameScreen& screen = mCalcs.Screen();
-    if (zone < 1) {
+    if (zone < ZoneTable::FirstZone) {
         screen.RedrawTable();
         return false;
     }
@@ -55,11 +55,11 @@ bool HandPlacement::Drop(int32_t zone, int32_t amount, const QString& type,
     // The two upper C&E areas book on the bet they stand for.
     int32_t target = zone;
     if (layOdds)
-        target = 53;
-    else if (zone == 23)
-        target = 24;
-    else if (zone == 25)
-        target = 26;
+        target = ZoneTable::DontPassOdds;
+    else if (zone == ZoneTable::CAndECrapsUpper)
+        target = ZoneTable::CAndECraps;
+    else if (zone == ZoneTable::CAndEElevenUpper)
+        target = ZoneTable::CAndEEleven;
     Book(target, amount, type, buyMarker);
 
     screen.RedrawTable();
@@ -73,7 +73,7 @@ std::optional<QString> HandPlacement::Refusal(int32_t zone, int32_t amount, cons
                                               bool& layOdds) {
     // The BUY marker only marks place bets that stand, whatever the point.
     if (type == "BUY") {
-        if (zone == 7 || zone == 8)
+        if (zone == ZoneTable::Place6 || zone == ZoneTable::Place8)
             return QStringLiteral("The BUY marker is never placed on the Place 6 or 8.");
         if (!IsPlaceZone(zone))
             return QStringLiteral("The BUY marker is only placed on Place Number Bets.");
@@ -85,25 +85,25 @@ std::optional<QString> HandPlacement::Refusal(int32_t zone, int32_t amount, cons
     drop.StdOdds = mCalcs.StdOdds;
     drop.FreeOddsLimit = mCalcs.FreeOddsLimit;
     if (mCalcs.PointEstablished) {
-        if (zone == 1)
+        if (zone == ZoneTable::PassLine)
             return QStringLiteral("No Pass Line bets after the Point is Established.");
-        if (zone == 52) {
-            drop.Bet = mCalcs.GetZoneDollars(1);
-            drop.Odds = mCalcs.GetZoneDollars(52);
+        if (zone == ZoneTable::PassLineOdds) {
+            drop.Bet = mCalcs.GetZoneDollars(ZoneTable::PassLine);
+            drop.Odds = mCalcs.GetZoneDollars(ZoneTable::PassLineOdds);
             if (auto refusal = OddsLimits::PassLineOdds(mCalcs.Point, drop))
                 return refusal;
-        } else if (zone == 2) {
+        } else if (zone == ZoneTable::DontPass) {
             // Once the point is on, the don't pass takes no new money: only lay odds behind it.
-            drop.Bet = mCalcs.GetZoneDollars(2);
-            drop.Odds = mCalcs.GetZoneDollars(53);
+            drop.Bet = mCalcs.GetZoneDollars(ZoneTable::DontPass);
+            drop.Odds = mCalcs.GetZoneDollars(ZoneTable::DontPassOdds);
             if (auto refusal = OddsLimits::LayOdds(mCalcs.Point, drop))
                 return refusal;
             layOdds = true;
         }
-    } else if (zone == 52) {
+    } else if (zone == ZoneTable::PassLineOdds) {
         return QStringLiteral("Pass Line Odds bet are made AFTER the Point is Established.");
     }
-    if (zone >= 27 && zone <= 38) {
+    if (zone >= ZoneTable::ComeOdds4 && zone <= ZoneTable::DontComeOdds10) {
         drop.Bet = mCalcs.GetZoneDollars(zone + ZoneTable::OddsOffset);
         drop.Odds = mCalcs.GetZoneDollars(zone);
         if (auto refusal = OddsLimits::ComeOdds(zone, drop))
@@ -126,7 +126,8 @@ void HandPlacement::Book(int32_t target, int32_t amount, const QString& type,
         mCalcs.AppendLog(zone.Desc + ": Added $" + Num(amount) + " Bet.");
     }
     // The marker is put (and logged) after every booking that leaves Place 4 or 10 high enough.
-    if (mCalcs.PutBuyAuto && (target == 5 || target == 10) && zone.Value >= AutoBuyFrom) {
+    if (mCalcs.PutBuyAuto && (target == ZoneTable::Place4 || target == ZoneTable::Place10) &&
+        zone.Value >= AutoBuyFrom) {
         zone.LastChip = buyMarker;
         zone.Type = "BUY";
         mCalcs.AppendLog(BuyLine(zone));

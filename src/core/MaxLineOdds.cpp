@@ -4,6 +4,7 @@
 #include "MessageText.h"
 #include "OddsAmounts.h"
 #include "TableGeometry.h"
+#include "ZoneTable.h"
 
 using MessageText::CR;
 using MessageText::Num;
@@ -18,10 +19,10 @@ struct MaxLineOdds::LineBet {
 
 void MaxLineOdds::Make() {
     // Read before anything moves: the don't pass step sees the table as it was clicked.
-    const int32_t passLine = mCalcs.GetZoneDollars(1);
-    const int32_t passLineOdds = mCalcs.GetZoneDollars(52);
-    const int32_t dontPass = mCalcs.GetZoneDollars(2);
-    const int32_t dontPassOdds = mCalcs.GetZoneDollars(53);
+    const int32_t passLine = mCalcs.GetZoneDollars(ZoneTable::PassLine);
+    const int32_t passLineOdds = mCalcs.GetZoneDollars(ZoneTable::PassLineOdds);
+    const int32_t dontPass = mCalcs.GetZoneDollars(ZoneTable::DontPass);
+    const int32_t dontPassOdds = mCalcs.GetZoneDollars(ZoneTable::DontPassOdds);
 
     if (!mCalcs.PointEstablished) {
         mCalcs.Screen().ShowMessage("No Point yet Establshed, so no Odds Bet made.");
@@ -32,10 +33,12 @@ void MaxLineOdds::Make() {
                                     "has been made to put Odds behind.");
         return;
     }
-    static const LineBet PassLine{52, "Pass Line Odds $", " Max Pass Line Odds Bet.", "Pass Line",
+    static const LineBet PassLine{ZoneTable::PassLineOdds, "Pass Line Odds $",
+                                  " Max Pass Line Odds Bet.", "Pass Line",
                                   &OddsAmounts::MaxPassLineOdds};
-    static const LineBet DontPass{53, "Dont Pass Line Odds $", " Max Dont Pass Odds Bet.",
-                                  "Dont Pass", &OddsAmounts::MaxDontPassOdds};
+    static const LineBet DontPass{ZoneTable::DontPassOdds, "Dont Pass Line Odds $",
+                                  " Max Dont Pass Odds Bet.", "Dont Pass",
+                                  &OddsAmounts::MaxDontPassOdds};
     if (passLine > 0 && !MakeFor(PassLine, passLine, passLineOdds))
         return;
     if (dontPass > 0)

@@ -90,9 +90,9 @@ std::optional<QString> LayOdds(int32_t point, const OddsDrop& drop) {
 }
 
 std::optional<QString> ComeOdds(int32_t oddsZone, const OddsDrop& drop) {
-    const bool dontCome = oddsZone >= 33;
-    const int32_t first = dontCome ? 33 : 27;
-    if (oddsZone < 27 || oddsZone > 38)
+    const bool dontCome = oddsZone >= ZoneTable::DontComeOdds4;
+    const int32_t first = dontCome ? ZoneTable::DontComeOdds4 : ZoneTable::ComeOdds4;
+    if (oddsZone < ZoneTable::ComeOdds4 || oddsZone > ZoneTable::DontComeOdds10)
         return std::nullopt;
     const int32_t number = ZoneTable::Numbers[static_cast<std::size_t>(oddsZone - first)];
     const QString name = (dontCome ? "Dont Come " : "Come ") + Num(number);

@@ -1,5 +1,7 @@
 #include "OddsWarnings.h"
 
+#include "ZoneTable.h"
+
 namespace {
 
 // One warning check of the status line: the stake on a zone must be a multiple of a divisor.
@@ -29,28 +31,28 @@ const char* const Lay68 = "Lay Bets on 6 and 8 pay 5 to 6. Make a multiple of 6.
 
 // Checks that apply whatever the point, in the order they run (a later failure wins).
 const OddsCheck StandingChecks[] = {
-    {28, 2, ComeOdds59},
-    {29, 5, ComeOdds68},
-    {30, 5, ComeOdds68},
-    {31, 2, ComeOdds59},
-    {33, 2, DcOdds410},
-    {34, 3, DcOdds59},
-    {35, 6, DcOdds68},
-    {36, 6, DcOdds68},
-    {37, 3, DcOdds59},
-    {38, 2, DcOdds410},
-    {5, 5, "Place 4 pays 9 to 5. Make bet a multiple of 5. Now $"},
-    {6, 5, "Place 5 pays 7 to 5. Make bet a multiple of 5. Now $"},
-    {7, 6, "Place 6 pays 7 to 6. Make bet a multiple of 6. Now $"},
-    {8, 6, "Place 8 pays 7 to 6. Make bet a multiple of 6. Now $"},
-    {9, 5, "Place 9 pays 7 to 5. Make bet a multiple of 5. Now $"},
-    {10, 5, "Place 10 pays 9 to 5. Make bet a multiple of 5. Now $"},
-    {54, 2, Lay410},
-    {55, 3, Lay59},
-    {56, 6, Lay68},
-    {57, 6, Lay68},
-    {58, 3, Lay59},
-    {59, 2, Lay410},
+    {ZoneTable::ComeOdds5, 2, ComeOdds59},
+    {ZoneTable::ComeOdds6, 5, ComeOdds68},
+    {ZoneTable::ComeOdds8, 5, ComeOdds68},
+    {ZoneTable::ComeOdds9, 2, ComeOdds59},
+    {ZoneTable::DontComeOdds4, 2, DcOdds410},
+    {ZoneTable::DontComeOdds5, 3, DcOdds59},
+    {ZoneTable::DontComeOdds6, 6, DcOdds68},
+    {ZoneTable::DontComeOdds8, 6, DcOdds68},
+    {ZoneTable::DontComeOdds9, 3, DcOdds59},
+    {ZoneTable::DontComeOdds10, 2, DcOdds410},
+    {ZoneTable::Place4, 5, "Place 4 pays 9 to 5. Make bet a multiple of 5. Now $"},
+    {ZoneTable::Place5, 5, "Place 5 pays 7 to 5. Make bet a multiple of 5. Now $"},
+    {ZoneTable::Place6, 6, "Place 6 pays 7 to 6. Make bet a multiple of 6. Now $"},
+    {ZoneTable::Place8, 6, "Place 8 pays 7 to 6. Make bet a multiple of 6. Now $"},
+    {ZoneTable::Place9, 5, "Place 9 pays 7 to 5. Make bet a multiple of 5. Now $"},
+    {ZoneTable::Place10, 5, "Place 10 pays 9 to 5. Make bet a multiple of 5. Now $"},
+    {ZoneTable::Lay4, 2, Lay410},
+    {ZoneTable::Lay5, 3, Lay59},
+    {ZoneTable::Lay6, 6, Lay68},
+    {ZoneTable::Lay8, 6, Lay68},
+    {ZoneTable::Lay9, 3, Lay59},
+    {ZoneTable::Lay10, 2, Lay410},
 };
 
 } // namespace

@@ -10,6 +10,73 @@ namespace ZoneTable {
 
 inline constexpr int32_t FirstZone = 1;
 inline constexpr int32_t LastZone = 59;
+
+// The zones by name: an index is how every part of the game names a betting area. Each group of
+// six runs over Numbers in order, so Come4 + i is the come zone of Numbers[i].
+inline constexpr int32_t NoZone = 0; // what the hit test gives off every zone
+inline constexpr int32_t PassLine = 1;
+inline constexpr int32_t DontPass = 2;
+inline constexpr int32_t Field = 3;
+inline constexpr int32_t ComeBox = 4;
+inline constexpr int32_t Place4 = 5;
+inline constexpr int32_t Place5 = 6;
+inline constexpr int32_t Place6 = 7;
+inline constexpr int32_t Place8 = 8;
+inline constexpr int32_t Place9 = 9;
+inline constexpr int32_t Place10 = 10;
+inline constexpr int32_t DontComeBar = 11;
+inline constexpr int32_t Hard6 = 12;
+inline constexpr int32_t Hard8 = 13;
+inline constexpr int32_t Hard4 = 14;
+inline constexpr int32_t Hard10 = 15;
+inline constexpr int32_t Any7 = 16;
+inline constexpr int32_t AnyCraps = 17;
+inline constexpr int32_t Horn2 = 18;
+inline constexpr int32_t Horn12 = 19;
+inline constexpr int32_t Horn3 = 20;
+inline constexpr int32_t Horn11 = 21;
+inline constexpr int32_t HornBet = 22;
+// Each C&E bet has two areas; a chip dropped on the upper one is booked on the lower.
+inline constexpr int32_t CAndECrapsUpper = 23;
+inline constexpr int32_t CAndECraps = 24;
+inline constexpr int32_t CAndEElevenUpper = 25;
+inline constexpr int32_t CAndEEleven = 26;
+inline constexpr int32_t ComeOdds4 = 27;
+inline constexpr int32_t ComeOdds5 = 28;
+inline constexpr int32_t ComeOdds6 = 29;
+inline constexpr int32_t ComeOdds8 = 30;
+inline constexpr int32_t ComeOdds9 = 31;
+inline constexpr int32_t ComeOdds10 = 32;
+inline constexpr int32_t DontComeOdds4 = 33;
+inline constexpr int32_t DontComeOdds5 = 34;
+inline constexpr int32_t DontComeOdds6 = 35;
+inline constexpr int32_t DontComeOdds8 = 36;
+inline constexpr int32_t DontComeOdds9 = 37;
+inline constexpr int32_t DontComeOdds10 = 38;
+inline constexpr int32_t Blank = 39; // never hit, never holds money
+inline constexpr int32_t Come4 = 40;
+inline constexpr int32_t Come5 = 41;
+inline constexpr int32_t Come6 = 42;
+inline constexpr int32_t Come8 = 43;
+inline constexpr int32_t Come9 = 44;
+inline constexpr int32_t Come10 = 45;
+inline constexpr int32_t DontCome4 = 46;
+inline constexpr int32_t DontCome5 = 47;
+inline constexpr int32_t DontCome6 = 48;
+inline constexpr int32_t DontCome8 = 49;
+inline constexpr int32_t DontCome9 = 50;
+inline constexpr int32_t DontCome10 = 51;
+inline constexpr int32_t PassLineOdds = 52;
+inline constexpr int32_t DontPassOdds = 53;
+inline constexpr int32_t Lay4 = 54;
+inline constexpr int32_t Lay5 = 55;
+inline constexpr int32_t Lay6 = 56;
+inline constexpr int32_t Lay8 = 57;
+inline constexpr int32_t Lay9 = 58;
+inline constexpr int32_t Lay10 = 59;
+// Not a zone: the target of the chip in the player's hand.
+inline constexpr int32_t InHand = 99;
+
 inline constexpr int32_t TableWidth = 894;
 inline constexpr int32_t TableHeight = 570;
 inline constexpr int32_t ChipSize = 44;

@@ -42,7 +42,7 @@ bool DragCanvas::Event_MouseDown(int32_t x, int32_t y) {
     mDragging = RailChipHit(x, y);
     if (!mDragging) {
         // Just above the rail a plain click is taken for a slip of the hand reaching for a chip.
-        if (zone >= 1 && (mContextualClick || y < TableGeometry::ChipRow - 10))
+        if (zone >= ZoneTable::FirstZone && (mContextualClick || y < TableGeometry::ChipRow - 10))
             calcs.TakeDownBet(x, y);
         return false;
     }
@@ -96,7 +96,7 @@ bool DragCanvas::Event_MouseDown(int32_t x, int32_t y) {
     mNewChip->ChipX = x;
     mNewChip->ChipY = y;
     mNewChip->ChipVal = amount;
-    mNewChip->Zone = 99;
+    mNewChip->Zone = ZoneTable::InHand;
     mNewChip->Type = picked.Type;
     // Drawn by the first drag event wherever it is, also where the last drag ended.
     mChipDrawn = false;

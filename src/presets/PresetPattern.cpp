@@ -1,36 +1,44 @@
 #include "PresetPattern.h"
 
+#include "ZoneTable.h"
+
 namespace {
 
 using G = GameState;
 
 const PresetPattern::Bet PassLineBets[] = {
-    {1, &G::Preset1Amt, " Pass Line Bet", false},
+    {ZoneTable::PassLine, &G::Preset1Amt, " Pass Line Bet", false},
 };
 
 const PresetPattern::Bet DontPassBets[] = {
-    {2, &G::Preset2Amt, " Dont Pass Bet", false},
+    {ZoneTable::DontPass, &G::Preset2Amt, " Dont Pass Bet", false},
 };
 
 const PresetPattern::Bet PlaceBets[] = {
-    {5, &G::Preset3_4Amt, " Place 4 Bet", true},  {6, &G::Preset3_5Amt, " Place 5 Bet", false},
-    {7, &G::Preset3_6Amt, " Place 6 Bet", false}, {8, &G::Preset3_8Amt, " Place 8 Bet", false},
-    {9, &G::Preset3_9Amt, " Place 9 Bet", false}, {10, &G::Preset3_10Amt, " Place 10 Bet", true},
+    {ZoneTable::Place4, &G::Preset3_4Amt, " Place 4 Bet", true},
+    {ZoneTable::Place5, &G::Preset3_5Amt, " Place 5 Bet", false},
+    {ZoneTable::Place6, &G::Preset3_6Amt, " Place 6 Bet", false},
+    {ZoneTable::Place8, &G::Preset3_8Amt, " Place 8 Bet", false},
+    {ZoneTable::Place9, &G::Preset3_9Amt, " Place 9 Bet", false},
+    {ZoneTable::Place10, &G::Preset3_10Amt, " Place 10 Bet", true},
 };
 
 const PresetPattern::Bet HardwayBets[] = {
-    {14, &G::Preset4_4Amt, " Hard 4 Bet", false},
-    {12, &G::Preset4_6Amt, " Hard 6 Bet", false},
-    {13, &G::Preset4_8Amt, " Hard 8 Bet", false},
-    {15, &G::Preset4_10Amt, " Hard 10 Bet", false},
+    {ZoneTable::Hard4, &G::Preset4_4Amt, " Hard 4 Bet", false},
+    {ZoneTable::Hard6, &G::Preset4_6Amt, " Hard 6 Bet", false},
+    {ZoneTable::Hard8, &G::Preset4_8Amt, " Hard 8 Bet", false},
+    {ZoneTable::Hard10, &G::Preset4_10Amt, " Hard 10 Bet", false},
 };
 
 // The horn bet's label has no second "Bet".
 const PresetPattern::Bet OneRollBets[] = {
-    {16, &G::Preset5_1Amt, " Any 7 Bet", false},  {17, &G::Preset5_2Amt, " Any Craps Bet", false},
-    {18, &G::Preset5_3Amt, " Horn 2 Bet", false}, {19, &G::Preset5_4Amt, " Horn 12 Bet", false},
-    {20, &G::Preset5_5Amt, " Horn 3 Bet", false}, {21, &G::Preset5_6Amt, " Horn 11 Bet", false},
-    {22, &G::Preset5_7Amt, " Horn Bet", false},
+    {ZoneTable::Any7, &G::Preset5_1Amt, " Any 7 Bet", false},
+    {ZoneTable::AnyCraps, &G::Preset5_2Amt, " Any Craps Bet", false},
+    {ZoneTable::Horn2, &G::Preset5_3Amt, " Horn 2 Bet", false},
+    {ZoneTable::Horn12, &G::Preset5_4Amt, " Horn 12 Bet", false},
+    {ZoneTable::Horn3, &G::Preset5_5Amt, " Horn 3 Bet", false},
+    {ZoneTable::Horn11, &G::Preset5_6Amt, " Horn 11 Bet", false},
+    {ZoneTable::HornBet, &G::Preset5_7Amt, " Horn Bet", false},
 };
 
 } // namespace

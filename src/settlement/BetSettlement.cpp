@@ -8,6 +8,7 @@
 #include "OneRollBets.h"
 #include "PlaceBets.h"
 #include "SettlementRound.h"
+#include "ZoneTable.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void WrapUp(SettlementRound& r) {
     if (c.ComeOutDropPlace && !r.PointWasOn && c.PointEstablished) {
         const int32_t zone = PlaceBets::ZoneOf(c.Point);
         const int32_t stake = r.Stake(zone);
-        if (zone > 0 && stake > 0)
+        if (zone != ZoneTable::NoZone && stake > 0)
             c.RtnPlaceBet(zone, c.Point, stake);
     }
 }

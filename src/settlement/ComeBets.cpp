@@ -3,11 +3,6 @@
 #include "Payouts.h"
 #include "ZoneTable.h"
 
-namespace {
-constexpr int32_t ComeBox = 4;
-constexpr int32_t FirstComeZone = 40; // Come 4; the six run 4, 5, 6, 8, 9, 10
-} // namespace
-
 QString ComeBets::Token(int32_t roll, int32_t zone, int32_t dollars) {
     return QString::number(roll) + "," + QString::number(zone) + "," + QString::number(dollars);
 }
@@ -15,13 +10,13 @@ QString ComeBets::Token(int32_t roll, int32_t zone, int32_t dollars) {
 void ComeBets::OnTheirNumbers() {
     CalcsModule& c = r.Calcs;
     const int32_t roll = r.Roll();
-    const bool boxEmpty = r.Stake(ComeBox) < 1;
+    const bool boxEmpty = r.Stake(ZoneTable::ComeBox) <= 0;
     for (std::size_t i = 0; i < ZoneTable::Numbers.size(); ++i) {
         const int32_t number = ZoneTable::Numbers[i];
-        const int32_t zone = FirstComeZone + static_cast<int32_t>(i);
+        const int32_t zone = ZoneTable::Come4 + static_cast<int32_t>(i);
         const int32_t oddsZone = zone - ZoneTable::OddsOffset;
         const int32_t flat = r.Stake(zone);
-        if (flat < 1)
+        if (flat <= 0)
             continue; // its odds are not even read
         const QString num = r.Num(number);
         // Odds zones are not in the snapshot: read live, at this number's turn.
@@ -84,8 +79,8 @@ void ComeBets::OnTheirNumbers() {
 }
 
 void ComeBets::InTheComeBox() {
-    const int32_t box = r.Stake(ComeBox);
-    if (box < 1)
+    const int32_t box = r.Stake(ZoneTable::ComeBox);
+    if (box <= 0)
         return;
     const int32_t roll = r.Roll();
     switch (roll) {
@@ -94,20 +89,20 @@ void ComeBets::InTheComeBox() {
         r.AddWinnings(box);
         r.Begin("Come Bet Winner. Payout: $" + r.Num(box));
         r.Post();
-        r.Flash(ComeBox);
+        r.Flash(ZoneTable::ComeBox);
         break;
     case 2:
     case 3:
     case 12:
         r.AddLosses(box);
-        r.Collect(ComeBox);
+        r.Collect(ZoneTable::ComeBox);
         r.Begin("Come Bet Loser. Loss: $-" + r.Num(box));
         r.Post();
         break;
     default:
         for (std::size_t i = 0; i < ZoneTable::Numbers.size(); ++i) {
             if (ZoneTable::Numbers[i] == roll)
-                r.Calcs.ComeBetToken = Token(roll, FirstComeZone + static_cast<int32_t>(i), box);
+                r.Calcs.ComeBetToken = Token(roll, ZoneTable::Come4 + static_cast<int32_t>(i), box);
         }
         break;
     }

@@ -3,11 +3,6 @@
 #include "Payouts.h"
 #include "ZoneTable.h"
 
-namespace {
-constexpr int32_t DontComeBar = 11;
-constexpr int32_t FirstDontComeZone = 46; // Dont Come 4; the six run 4, 5, 6, 8, 9, 10
-} // namespace
-
 QString DontComeBets::Token(int32_t roll, int32_t zone, int32_t dollars) {
     return QString::number(roll) + "," + QString::number(zone) + "," + QString::number(dollars);
 }
@@ -19,7 +14,7 @@ void DontComeBets::OnTheirNumbers() {
     const bool oddsWork = !r.ComeOutRoll || c.ComeBetOddsOn;
     for (std::size_t i = 0; i < ZoneTable::Numbers.size(); ++i) {
         const int32_t number = ZoneTable::Numbers[i];
-        const int32_t zone = FirstDontComeZone + static_cast<int32_t>(i);
+        const int32_t zone = ZoneTable::DontCome4 + static_cast<int32_t>(i);
         const int32_t oddsZone = zone - ZoneTable::OddsOffset;
         const int32_t flat = r.Stake(zone);
         if (flat <= 0)
@@ -65,7 +60,7 @@ void DontComeBets::OnTheirNumbers() {
 }
 
 void DontComeBets::InTheBar() {
-    const int32_t bar = r.Stake(DontComeBar);
+    const int32_t bar = r.Stake(ZoneTable::DontComeBar);
     if (bar <= 0)
         return;
     const int32_t roll = r.Roll();
@@ -75,12 +70,12 @@ void DontComeBets::InTheBar() {
         r.AddWinnings(bar);
         r.Begin("Dont Come Winner. Payout: $" + r.Num(bar));
         r.Post();
-        r.Flash(DontComeBar);
+        r.Flash(ZoneTable::DontComeBar);
         break;
     case 7:
     case 11:
         r.AddLosses(bar);
-        r.Collect(DontComeBar);
+        r.Collect(ZoneTable::DontComeBar);
         r.Begin("Dont Come Loser. Loss: $-" + r.Num(bar));
         r.Post();
         break;
@@ -90,7 +85,7 @@ void DontComeBets::InTheBar() {
         for (std::size_t i = 0; i < ZoneTable::Numbers.size(); ++i) {
             if (ZoneTable::Numbers[i] == roll)
                 r.Calcs.DontComeBetToken =
-                    Token(roll, FirstDontComeZone + static_cast<int32_t>(i), bar);
+                    Token(roll, ZoneTable::DontCome4 + static_cast<int32_t>(i), bar);
         }
         break;
     }

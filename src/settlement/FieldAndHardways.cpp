@@ -1,10 +1,9 @@
 #include "FieldAndHardways.h"
 
 #include "Payouts.h"
+#include "ZoneTable.h"
 
 namespace {
-
-constexpr int32_t FieldZone = 3;
 
 struct Hardway {
     int32_t Zone;
@@ -12,12 +11,15 @@ struct Hardway {
     int32_t Multiplier;
 };
 
-const Hardway Hardways[] = {{12, 6, 9}, {13, 8, 9}, {14, 4, 7}, {15, 10, 7}};
+const Hardway Hardways[] = {{ZoneTable::Hard6, 6, 9},
+                            {ZoneTable::Hard8, 8, 9},
+                            {ZoneTable::Hard4, 4, 7},
+                            {ZoneTable::Hard10, 10, 7}};
 
 } // namespace
 
 void FieldAndHardways::Field() {
-    const int32_t stake = r.Stake(FieldZone);
+    const int32_t stake = r.Stake(ZoneTable::Field);
     if (stake <= 0)
         return;
     const int32_t roll = r.Roll();
@@ -33,14 +35,14 @@ void FieldAndHardways::Field() {
         r.AddWinnings(payout);
         r.Begin("Field Bet Winner " + r.Num(roll) + " Payout: $" + r.Num(payout));
         r.Post();
-        r.Flash(FieldZone);
+        r.Flash(ZoneTable::Field);
         break;
     }
     default:
         r.AddLosses(stake);
         r.Begin("Field Bet Loser " + r.Num(roll) + " Loss: $-" + r.Num(stake));
         r.Post();
-        r.Collect(FieldZone);
+        r.Collect(ZoneTable::Field);
         break;
     }
 }

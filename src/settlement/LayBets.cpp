@@ -3,15 +3,11 @@
 #include "Payouts.h"
 #include "ZoneTable.h"
 
-namespace {
-constexpr int32_t FirstLayZone = 54; // Lay 4; the six run 4, 5, 6, 8, 9, 10
-} // namespace
-
 void LayBets::Settle() {
     const int32_t roll = r.Roll();
     for (std::size_t i = 0; i < ZoneTable::Numbers.size(); ++i) {
         const int32_t number = ZoneTable::Numbers[i];
-        const int32_t zone = FirstLayZone + static_cast<int32_t>(i);
+        const int32_t zone = ZoneTable::Lay4 + static_cast<int32_t>(i);
         const int32_t stake = r.Stake(zone);
         if (stake <= 0)
             continue;

@@ -1,13 +1,7 @@
 #include "LineBets.h"
 
 #include "Payouts.h"
-
-namespace {
-constexpr int32_t PassLine = 1;
-constexpr int32_t DontPass = 2;
-constexpr int32_t PassLineOdds = 52;
-constexpr int32_t DontPassOdds = 53;
-} // namespace
+#include "ZoneTable.h"
 
 void LineBets::PointCheck() {
     CalcsModule& c = r.Calcs;
@@ -26,35 +20,35 @@ void LineBets::PointMade() {
     c.PointsMade = Money::Add(c.PointsMade, 1);
     r.Calls.DoSoundsWinners();
 
-    const int32_t pass = r.Stake(PassLine);
+    const int32_t pass = r.Stake(ZoneTable::PassLine);
     if (pass > 0) {
-        const int32_t odds = r.Stake(PassLineOdds);
+        const int32_t odds = r.Stake(ZoneTable::PassLineOdds);
         const int32_t oddsPayout = odds > 0 ? Payouts::TrueOdds(c.Point, odds) : 0;
         r.AddWinnings(int64_t{pass} + oddsPayout);
         r.Begin("Payout: $" + r.Num(pass) + " for Pass Line bet");
         if (oddsPayout > 0) {
             r.Extend(", plus $" + r.Num(oddsPayout) + " Odds Payout on $" + r.Num(odds));
             r.Post();
-            r.Return(PassLineOdds, odds);
+            r.Return(ZoneTable::PassLineOdds, odds);
             r.Note("Pass Line " + r.Num(c.Point) + " Odds Bet $" + r.Num(odds) +
                    " returned to rail.");
         } else {
             r.Post();
         }
-        r.Flash(PassLine);
+        r.Flash(ZoneTable::PassLine);
     }
 
-    const int32_t dont = r.Stake(DontPass);
+    const int32_t dont = r.Stake(ZoneTable::DontPass);
     if (dont > 0) {
-        const int32_t odds = r.Stake(DontPassOdds);
+        const int32_t odds = r.Stake(ZoneTable::DontPassOdds);
         r.AddLosses(int64_t{dont} + odds);
         r.Begin("Loss: $-" + r.Num(dont) + " for Dont Pass Bet");
         if (odds > 0) {
             r.Extend(", plus $-" + r.Num(odds) + " Odds");
-            r.Collect(DontPassOdds);
+            r.Collect(ZoneTable::DontPassOdds);
         }
         r.Post();
-        r.Collect(DontPass);
+        r.Collect(ZoneTable::DontPass);
     }
 }
 
@@ -63,9 +57,9 @@ void LineBets::SevenOut() {
     r.Calls.SevenOutCall();
     c.SevensOut = Money::Add(c.SevensOut, 1);
 
-    const int32_t dont = r.Stake(DontPass);
+    const int32_t dont = r.Stake(ZoneTable::DontPass);
     if (dont > 0) {
-        const int32_t odds = r.Stake(DontPassOdds);
+        const int32_t odds = r.Stake(ZoneTable::DontPassOdds);
         int32_t oddsPayout = odds > 0 ? Payouts::LayOdds(c.Point, odds) : 0;
         if (oddsPayout < 1)
             oddsPayout = 0;
@@ -74,29 +68,29 @@ void LineBets::SevenOut() {
         if (odds > 0) {
             r.Extend(", plus $" + r.Num(oddsPayout) + " Odds Payout on $" + r.Num(odds));
             r.Post();
-            r.Return(DontPassOdds, odds);
+            r.Return(ZoneTable::DontPassOdds, odds);
             r.Note("Dont Pass " + r.Num(c.Point) + " Odds Bet $" + r.Num(odds) +
                    " returned to rail.");
         } else {
             r.Post();
         }
-        r.Flash(DontPass);
+        r.Flash(ZoneTable::DontPass);
     }
 
-    const int32_t pass = r.Stake(PassLine);
+    const int32_t pass = r.Stake(ZoneTable::PassLine);
     if (pass > 0) {
         // The odds stake comes from the snapshot: the collection of zone 52 refreshes the game
         // state's copy (CalcsModule.PassLineOdds) from the emptied zone before the message is
         // built.
-        const int32_t odds = r.Stake(PassLineOdds);
+        const int32_t odds = r.Stake(ZoneTable::PassLineOdds);
         r.AddLosses(int64_t{pass} + odds);
         r.Begin("Pass Line Loss: $-" + r.Num(pass));
         if (odds > 0) {
-            r.Collect(PassLineOdds);
+            r.Collect(ZoneTable::PassLineOdds);
             r.Extend(", plus $-" + r.Num(odds) + " Odds");
         }
         r.Post();
-        r.Collect(PassLine);
+        r.Collect(ZoneTable::PassLine);
     }
 }
 
@@ -107,8 +101,8 @@ void LineBets::ComeOut() {
     r.Calls.DoSounds2();
 
     const int32_t roll = c.RollVal;
-    const int32_t pass = r.Stake(PassLine);
-    const int32_t dont = r.Stake(DontPass);
+    const int32_t pass = r.Stake(ZoneTable::PassLine);
+    const int32_t dont = r.Stake(ZoneTable::DontPass);
     switch (roll) {
     case 7:
     case 11:
@@ -118,13 +112,13 @@ void LineBets::ComeOut() {
             r.AddWinnings(pass);
             r.Begin("Front Line Winner " + r.Num(roll) + " Payout: $" + r.Num(pass));
             r.Post();
-            r.Flash(PassLine);
+            r.Flash(ZoneTable::PassLine);
         }
         if (dont > 0) {
             r.AddLosses(dont);
             r.Begin("Front Line Loser " + r.Num(roll) + " Loss: $-" + r.Num(dont));
             r.Post();
-            r.Collect(DontPass);
+            r.Collect(ZoneTable::DontPass);
         }
         break;
     case 2:
@@ -133,7 +127,7 @@ void LineBets::ComeOut() {
             r.AddWinnings(dont);
             r.Begin("Front Line Dont Pass Winner " + r.Num(roll) + " Payout: $" + r.Num(dont));
             r.Post();
-            r.Flash(DontPass);
+            r.Flash(ZoneTable::DontPass);
         }
         [[fallthrough]];
     case 12:
@@ -142,7 +136,7 @@ void LineBets::ComeOut() {
             r.AddLosses(pass);
             r.Begin("Front Line Pass Line Loser " + r.Num(roll) + " Loss: $-" + r.Num(pass));
             r.Post();
-            r.Collect(PassLine);
+            r.Collect(ZoneTable::PassLine);
         }
         break;
     case 4:

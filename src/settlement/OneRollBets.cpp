@@ -1,6 +1,7 @@
 #include "OneRollBets.h"
 
 #include "Payouts.h"
+#include "ZoneTable.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -14,8 +15,6 @@ constexpr uint32_t Totals(std::initializer_list<int32_t> totals) {
         mask |= uint32_t{1} << t;
     return mask;
 }
-
-constexpr int32_t HornBetZone = 22;
 
 } // namespace
 
@@ -31,12 +30,13 @@ struct OneRollBets::BetRow {
 
 void OneRollBets::SettleOne(const BetRow& bet) {
     const int32_t stake = r.Stake(bet.Zone);
-    if (stake < 1)
+    if (stake <= 0)
         return;
     const int32_t roll = r.Roll();
     if (bet.WinsOn(roll)) {
-        const int32_t payout = bet.Zone == HornBetZone ? Payouts::HornWin(roll, stake)
-                                                       : Payouts::Times(stake, bet.Multiplier);
+        const int32_t payout = bet.Zone == ZoneTable::HornBet
+                                   ? Payouts::HornWin(roll, stake)
+                                   : Payouts::Times(stake, bet.Multiplier);
         r.AddWinnings(payout);
         r.Begin(QLatin1String(bet.WinText) + r.Num(payout));
         r.Post();
@@ -52,12 +52,15 @@ void OneRollBets::SettleOne(const BetRow& bet) {
 
 void OneRollBets::Propositions() {
     static const BetRow singles[] = {
-        {16, Totals({7}), 4, "Any 7 Winner. Payout: $", "Any 7 Loser. Loss: $-"},
-        {17, Totals({2, 3, 12}), 7, "Any Craps Winner. Payout: $", "Any Craps Loser. Loss: $-"},
-        {18, Totals({2}), 30, "Horn 2 Winner. Payout: $", "Horn 2 Loser. Loss: $-"},
-        {19, Totals({12}), 30, "Horn 12 Winner. Payout: $", "Horn 12 Loser. Loss: $-"},
-        {20, Totals({3}), 15, "Horn 3 Winner. Payout: $", "Horn 3 Loser. Loss: $-"},
-        {21, Totals({11}), 15, "Horn 11 (Yo) Winner. Payout: $", "Horn 11 (Yo) Loser. Loss: $-"},
+        {ZoneTable::Any7, Totals({7}), 4, "Any 7 Winner. Payout: $", "Any 7 Loser. Loss: $-"},
+        {ZoneTable::AnyCraps, Totals({2, 3, 12}), 7, "Any Craps Winner. Payout: $",
+         "Any Craps Loser. Loss: $-"},
+        {ZoneTable::Horn2, Totals({2}), 30, "Horn 2 Winner. Payout: $", "Horn 2 Loser. Loss: $-"},
+        {ZoneTable::Horn12, Totals({12}), 30, "Horn 12 Winner. Payout: $",
+         "Horn 12 Loser. Loss: $-"},
+        {ZoneTable::Horn3, Totals({3}), 15, "Horn 3 Winner. Payout: $", "Horn 3 Loser. Loss: $-"},
+        {ZoneTable::Horn11, Totals({11}), 15, "Horn 11 (Yo) Winner. Payout: $",
+         "Horn 11 (Yo) Loser. Loss: $-"},
     };
     for (const BetRow& bet : singles)
         SettleOne(bet);
@@ -65,16 +68,18 @@ void OneRollBets::Propositions() {
 
 void OneRollBets::Horn() {
     // Multiplier unused: the horn pays a quarter of its stake at 30 or 15 (Payouts::HornWin).
-    static const BetRow horn{HornBetZone, Totals({2, 3, 11, 12}), 0, "Horn Bet Winner. Payout: $",
-                             "Horn Bet Loser. Loss: $-"};
+    static const BetRow horn{ZoneTable::HornBet, Totals({2, 3, 11, 12}), 0,
+                             "Horn Bet Winner. Payout: $", "Horn Bet Loser. Loss: $-"};
     SettleOne(horn);
 }
 
 void OneRollBets::CAndE() {
-    // Zones 23 and 25 are never read: the canvas books their chips on 24 and 26.
+    // The upper C&E areas are never read: the canvas books their chips on the lower ones.
     static const BetRow cAndE[] = {
-        {24, Totals({2, 3, 12}), 7, "C&E Craps Winner. Payout: $", "C&E Craps Loser. Loss: $-"},
-        {26, Totals({11}), 15, "C&E 11 (Yo) Winner. Payout: $", "C&E 11 (Yo) Loser. Loss: $-"},
+        {ZoneTable::CAndECraps, Totals({2, 3, 12}), 7, "C&E Craps Winner. Payout: $",
+         "C&E Craps Loser. Loss: $-"},
+        {ZoneTable::CAndEEleven, Totals({11}), 15, "C&E 11 (Yo) Winner. Payout: $",
+         "C&E 11 (Yo) Loser. Loss: $-"},
     };
     for (const BetRow& bet : cAndE)
         SettleOne(bet);

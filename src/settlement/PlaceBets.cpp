@@ -1,6 +1,7 @@
 #include "PlaceBets.h"
 
 #include "Payouts.h"
+#include "ZoneTable.h"
 
 namespace {
 
@@ -12,8 +13,9 @@ struct PlaceRow {
 };
 
 const PlaceRow Places[] = {
-    {4, 5, "9 to 5", "2 to 1"}, {5, 6, "7 to 5", "3 to 2"}, {6, 7, "7 to 6", nullptr},
-    {8, 8, "7 to 6", nullptr},  {9, 9, "7 to 5", "3 to 2"}, {10, 10, "9 to 5", "2 to 1"},
+    {4, ZoneTable::Place4, "9 to 5", "2 to 1"}, {5, ZoneTable::Place5, "7 to 5", "3 to 2"},
+    {6, ZoneTable::Place6, "7 to 6", nullptr},  {8, ZoneTable::Place8, "7 to 6", nullptr},
+    {9, ZoneTable::Place9, "7 to 5", "3 to 2"}, {10, ZoneTable::Place10, "9 to 5", "2 to 1"},
 };
 
 bool Bought(const StakeSnapshot& s, int32_t number) {
@@ -38,7 +40,7 @@ int32_t PlaceBets::ZoneOf(int32_t number) {
         if (p.Number == number)
             return p.Zone;
     }
-    return 0;
+    return ZoneTable::NoZone;
 }
 
 void PlaceBets::Settle() {

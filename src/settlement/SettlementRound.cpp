@@ -28,16 +28,16 @@ void SettlementRound::TakeSnapshot() {
                 mStakes.Stakes[zone] = Money::Add(mStakes.Stakes[zone], record->Value);
             if (record->Type == QLatin1String("BUY")) {
                 switch (zone) {
-                case 5:
+                case ZoneTable::Place4:
                     mStakes.Buy4 = true;
                     break;
-                case 6:
+                case ZoneTable::Place5:
                     mStakes.Buy5 = true;
                     break;
-                case 9:
+                case ZoneTable::Place9:
                     mStakes.Buy9 = true;
                     break;
-                case 10:
+                case ZoneTable::Place10:
                     mStakes.Buy10 = true;
                     break;
                 default:
@@ -49,14 +49,14 @@ void SettlementRound::TakeSnapshot() {
     }
     // The game state's own copies of the snapshot. Only the snapshot is read
     // when bets are settled: these copies are rewritten by every statistics refresh.
-    Calcs.PassLineOdds = mStakes[52];
-    Calcs.DontPassOdds = mStakes[53];
-    Calcs.Place4 = mStakes[5];
-    Calcs.Place5 = mStakes[6];
-    Calcs.Place6 = mStakes[7];
-    Calcs.Place8 = mStakes[8];
-    Calcs.Place9 = mStakes[9];
-    Calcs.Place10 = mStakes[10];
+    Calcs.PassLineOdds = mStakes[ZoneTable::PassLineOdds];
+    Calcs.DontPassOdds = mStakes[ZoneTable::DontPassOdds];
+    Calcs.Place4 = mStakes[ZoneTable::Place4];
+    Calcs.Place5 = mStakes[ZoneTable::Place5];
+    Calcs.Place6 = mStakes[ZoneTable::Place6];
+    Calcs.Place8 = mStakes[ZoneTable::Place8];
+    Calcs.Place9 = mStakes[ZoneTable::Place9];
+    Calcs.Place10 = mStakes[ZoneTable::Place10];
 }
 
 void SettlementRound::AddWinnings(int64_t dollars) {

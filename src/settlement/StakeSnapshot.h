@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZoneTable.h"
+
 #include <array>
 #include <cstdint>
 
@@ -12,11 +14,11 @@ struct StakeSnapshot {
     // (the second C&E spots), 27 to 38 (come and don't come odds, read live where they are settled)
     // or 39 (the blank record).
     static constexpr bool Holds(int32_t zone) {
-        if (zone >= 1 && zone <= 22)
+        if (zone >= ZoneTable::PassLine && zone <= ZoneTable::HornBet)
             return true;
-        if (zone == 24 || zone == 26)
+        if (zone == ZoneTable::CAndECraps || zone == ZoneTable::CAndEEleven)
             return true;
-        return zone >= 40 && zone <= 59;
+        return zone >= ZoneTable::Come4 && zone <= ZoneTable::Lay10;
     }
 
     // The stake of a zone as it stood when the settlement began; 0 for zones outside the snapshot.
@@ -24,7 +26,7 @@ struct StakeSnapshot {
         return zone >= 0 && zone < static_cast<int32_t>(Stakes.size()) ? Stakes[zone] : 0;
     }
 
-    std::array<int32_t, 60> Stakes{};
+    std::array<int32_t, ZoneTable::LastZone + 1> Stakes{};
 
     // The BUY flags: the Type of zone 5, 6, 9 or 10 was "BUY" when the settlement began, whatever
     // its dollars. Place 6 and Place 8 (zones 7 and 8) have none.

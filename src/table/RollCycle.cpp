@@ -5,6 +5,7 @@
 #include "GameScreen.h"
 #include "RollTable.h"
 #include "TableShared.h"
+#include "ZoneTable.h"
 
 RollCycle::RollCycle(RollTable& table, GameScreen& screen) : mTable(table), mScreen(screen) {
 }
@@ -51,7 +52,7 @@ void RollCycle::RollOnce() {
     CalcsModule& calcs = CalcsModule::Shared();
     TableShared& shared = TableShared::Shared();
 
-    const int32_t horn = calcs.GetZoneDollars(22);
+    const int32_t horn = calcs.GetZoneDollars(ZoneTable::HornBet);
     if (horn >= 1 && horn <= 3) {
         mScreen.ShowMessage("Horn Bets require at least a $4 bet.");
         return;

@@ -1,6 +1,7 @@
 #include "ComeBetOdds.h"
 
 #include "OddsClickFixture.h"
+#include "ZoneTable.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -141,11 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
 class ComeOddsSlideBookingTest : public TableFixture {};
 
 TEST_F(ComeOddsSlideBookingTest, SlideAddsToTheZoneAsABetAndRefreshes) {
-    Bet(29, 10, "PRESET");
+    Bet(ZoneTable::ComeOdds6, 10, "PRESET");
     ComeBetOdds(Calcs).Slide(29, 5);
-    EXPECT_EQ(Calcs.Zone(29).Value, 15);
-    EXPECT_EQ(Calcs.Zone(29).Type, "BET");
-    EXPECT_FALSE(Calcs.Zone(29).LastChip.isNull());
+    EXPECT_EQ(Calcs.Zone(ZoneTable::ComeOdds6).Value, 15);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::ComeOdds6).Type, "BET");
+    EXPECT_FALSE(Calcs.Zone(ZoneTable::ComeOdds6).LastChip.isNull());
     EXPECT_EQ(Screen.Events, QStringList{"fly:52"});
     EXPECT_EQ(Screen.Redraws, 1);
     ASSERT_FALSE(Screen.Stats.empty());

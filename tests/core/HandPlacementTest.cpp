@@ -1,6 +1,7 @@
 #include "HandPlacement.h"
 
 #include "TableFixture.h"
+#include "ZoneTable.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -63,7 +64,7 @@ TEST_P(DropTest, RefusesOrBooksAsTheZoneAllows) {
     EXPECT_EQ(Screen.Log, c.Log);
     EXPECT_EQ(Screen.Redraws, 1); // the table is recomposed once, whatever happened
     int64_t added = 0;
-    for (int32_t zone = 1; zone <= 59; ++zone) {
+    for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
         const auto after = c.After.find(zone);
         const auto before = c.Before.find(zone);
         const Stake expected = after != c.After.end()     ? after->second
@@ -341,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
 class DropOffTheLayoutTest : public TableFixture {};
 
 TEST_F(DropOffTheLayoutTest, RecomposesTheTableAndNothingElse) {
-    Bet(1, 10);
+    Bet(ZoneTable::PassLine, 10);
     Calcs.ShowStats();
     const auto stats = Screen.Stats.size();
     EXPECT_FALSE(HandPlacement(Calcs).Drop(0, 5, "BET", QImage()));
@@ -349,7 +350,7 @@ TEST_F(DropOffTheLayoutTest, RecomposesTheTableAndNothingElse) {
     EXPECT_TRUE(Screen.Messages.isEmpty());
     EXPECT_TRUE(Screen.Log.isEmpty());
     EXPECT_EQ(Screen.Stats.size(), stats);
-    EXPECT_EQ(Calcs.Zone(1).Value, 10);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::PassLine).Value, 10);
 }
 
 struct RailCase {

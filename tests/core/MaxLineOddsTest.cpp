@@ -1,6 +1,7 @@
 #include "MaxLineOdds.h"
 
 #include "OddsClickFixture.h"
+#include "ZoneTable.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -157,13 +158,13 @@ class MaxLineOddsFlightTest : public TableFixture {};
 TEST_F(MaxLineOddsFlightTest, ChipLeavesTheRailSpotAndLandsOnThePassLineOdds) {
     Calcs.PointEstablished = true;
     Calcs.Point = 9;
-    Bet(1, 15);
+    Bet(ZoneTable::PassLine, 15);
     MaxLineOdds(Calcs).Make();
     ASSERT_EQ(Screen.ChipPaths.size(), 1u);
     EXPECT_EQ(Screen.ChipPaths[0].front().Y, 520);
     EXPECT_EQ(Screen.ChipPaths[0].back(), (FlightPath::Frame{379, 480, 0}));
-    EXPECT_FALSE(Calcs.Zone(52).LastChip.isNull());
-    EXPECT_EQ(Calcs.Zone(52).Value, 60);
+    EXPECT_FALSE(Calcs.Zone(ZoneTable::PassLineOdds).LastChip.isNull());
+    EXPECT_EQ(Calcs.Zone(ZoneTable::PassLineOdds).Value, 60);
 }
 
 } // namespace

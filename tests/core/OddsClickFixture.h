@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TableFixture.h"
+#include "ZoneTable.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ protected:
     // table.
     int64_t ExpectZonesHold(const std::map<int32_t, int32_t>& left) {
         int64_t onTable = 0;
-        for (int32_t zone = 1; zone <= 59; ++zone) {
+        for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
             const auto found = left.find(zone);
             const int32_t expected = found == left.end() ? 0 : found->second;
             EXPECT_EQ(Calcs.Zone(zone).Value, expected) << "zone " << zone;

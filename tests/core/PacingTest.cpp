@@ -1,6 +1,7 @@
 #include "QtPacingClock.h"
 #include "TableFixture.h"
 #include "TestNames.h"
+#include "ZoneTable.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -170,9 +171,9 @@ protected:
 };
 
 TEST_F(WinnerTest, AddToWinListJoinsZonesWithSingleCommas) {
-    Calcs.AddToWinList(7);
+    Calcs.AddToWinList(ZoneTable::Place6);
     EXPECT_EQ(Calcs.WinList, "7");
-    Calcs.AddToWinList(52);
+    Calcs.AddToWinList(ZoneTable::PassLineOdds);
     EXPECT_EQ(Calcs.WinList, "7,52");
 }
 

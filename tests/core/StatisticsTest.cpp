@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "ZoneTable.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -9,9 +10,9 @@ namespace {
 class StatisticsTest : public TableFixture {};
 
 TEST_F(StatisticsTest, FiguresFollowTheMoneyInvariant) {
-    Bet(1, 10);
-    Bet(52, 20);
-    Bet(40, 5);
+    Bet(ZoneTable::PassLine, 10);
+    Bet(ZoneTable::PassLineOdds, 20);
+    Bet(ZoneTable::Come4, 5);
     Calcs.Winnings = 100;
     Calcs.Losses = 125;
     Calcs.PointsMade = 3;
@@ -42,18 +43,18 @@ TEST_F(StatisticsTest, EvenMoneyShowsUpZeroAndANegativeBankrollShowsItsSign) {
 }
 
 TEST_F(StatisticsTest, MoneyMovesKeepTheRailDerived) {
-    Bet(3, 10);
+    Bet(ZoneTable::Field, 10);
     Calcs.ShowStats();
     const int32_t rail = Calcs.Rail;
     // A lost stake: the loss is booked first, then the house collects; the rail stays.
     Calcs.Losses += 10;
-    Calcs.TakeDown(3);
+    Calcs.TakeDown(ZoneTable::Field);
     EXPECT_EQ(Calcs.Rail, rail);
     EXPECT_EQ(Calcs.OnTable, 0);
     // A returned stake goes back to the rail.
-    Bet(5, 10);
+    Bet(ZoneTable::Place4, 10);
     Calcs.ShowStats();
-    Calcs.ShowRtnBet(5);
+    Calcs.ShowRtnBet(ZoneTable::Place4);
     EXPECT_EQ(Calcs.Rail, rail);
     EXPECT_EQ(Calcs.UpDown, -10);
 }
@@ -138,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StatisticsTest, CheckOddsRefreshesTheStakeCopies) {
-    Bet(52, 10);
-    Bet(53, 12);
-    Bet(5, 1);
-    Bet(10, 6);
+    Bet(ZoneTable::PassLineOdds, 10);
+    Bet(ZoneTable::DontPassOdds, 12);
+    Bet(ZoneTable::Place4, 1);
+    Bet(ZoneTable::Place10, 6);
     Calcs.CheckOdds();
     EXPECT_EQ(Calcs.PassLineOdds, 10);
     EXPECT_EQ(Calcs.DontPassOdds, 12);
@@ -164,8 +165,8 @@ TEST(RoundDown, GivesTheLargestMultipleNotAbove) {
 class ComeOddsDisplayTest : public TableFixture {};
 
 TEST_F(ComeOddsDisplayTest, PlacardShowsOnlyOnTheComeOutWithOddsOnComeNumbers) {
-    Bet(42, 5);
-    Bet(29, 10);
+    Bet(ZoneTable::Come6, 5);
+    Bet(ZoneTable::ComeOdds6, 10);
     Calcs.ComeBetOddsOn = false;
     Calcs.ComeOddsPlacardOnOff();
     EXPECT_TRUE(Screen.PlacardVisible);
@@ -179,24 +180,24 @@ TEST_F(ComeOddsDisplayTest, PlacardShowsOnlyOnTheComeOutWithOddsOnComeNumbers) {
 }
 
 TEST_F(ComeOddsDisplayTest, BetsWithoutOddsShowTheButtonButNotThePlacard) {
-    Bet(41, 5);
-    Bet(4, 5);  // the come box counts for neither rule
-    Bet(11, 5); // nor the bar
+    Bet(ZoneTable::Come5, 5);
+    Bet(ZoneTable::ComeBox, 5);     // the come box counts for neither rule
+    Bet(ZoneTable::DontComeBar, 5); // nor the bar
     Calcs.ComeOddsPlacardOnOff();
     Calcs.CheckForCBOdds();
     EXPECT_FALSE(Screen.PlacardVisible);
     EXPECT_TRUE(Screen.ComeOddsButtonVisible);
-    Bet(28, 10);
-    Bet(50, 5);
+    Bet(ZoneTable::ComeOdds5, 10);
+    Bet(ZoneTable::DontCome9, 5);
     Calcs.ShowStats();
     EXPECT_TRUE(Screen.ComeOddsButtonVisible); // the 9 still lacks odds
-    Bet(37, 6);
+    Bet(ZoneTable::DontComeOdds9, 6);
     Calcs.ShowStats();
     EXPECT_FALSE(Screen.ComeOddsButtonVisible);
 }
 
 TEST_F(ComeOddsDisplayTest, LeftoverOddsCountForThePlacardOnly) {
-    Bet(33, 10); // odds whose don't come bet is gone
+    Bet(ZoneTable::DontComeOdds4, 10); // odds whose don't come bet is gone
     Calcs.ComeOddsPlacardOnOff();
     Calcs.CheckForCBOdds();
     EXPECT_TRUE(Screen.PlacardVisible);
@@ -222,7 +223,7 @@ TEST_F(ComingOutTest, ClearsThePointAndShowsOnlyTheOffPuck) {
 }
 
 TEST_F(ComingOutTest, AWarningDueReplacesTheComeOutText) {
-    Bet(7, 7);
+    Bet(ZoneTable::Place6, 7);
     Calcs.ComingOut();
     EXPECT_EQ(Screen.Status, "Place 6 pays 7 to 6. Make bet a multiple of 6. Now $7");
 }
@@ -260,7 +261,7 @@ TEST_F(CashierTest, BuyInAddsUpToTheLimitAndRefusesWhatWouldLeaveThirtyTwoBits) 
 TEST_F(CashierTest, ResetClearsTheTotalsAndShowsIt) {
     Calcs.Winnings = 300;
     Calcs.Losses = 125;
-    Bet(1, 10);
+    Bet(ZoneTable::PassLine, 10);
     Calcs.ResetTotals();
     EXPECT_EQ(Calcs.UpDown, 0);
     EXPECT_EQ(Calcs.Rail, 990);

@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "ZoneTable.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -31,7 +32,7 @@ TEST_P(TakeDownBetTest, ClicksTakeDownWhatTheTableAllows) {
     EXPECT_EQ(Screen.Log, c.Log);
     EXPECT_EQ(Screen.Messages, c.Messages);
     int32_t returned = 0;
-    for (int32_t zone = 1; zone <= 59; ++zone) {
+    for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
         const auto left = c.Left.find(zone);
         const int32_t expected = left == c.Left.end() ? 0 : left->second;
         EXPECT_EQ(Calcs.Zone(zone).Value, expected) << "zone " << zone;
@@ -113,22 +114,22 @@ INSTANTIATE_TEST_SUITE_P(
 class ReturnsTest : public TableFixture {};
 
 TEST_F(ReturnsTest, ReturnListJoinsZoneStarDollarsItems) {
-    Calcs.RtnToRail(5, 6);
+    Calcs.RtnToRail(ZoneTable::Place4, 6);
     EXPECT_EQ(Calcs.RtnToRailList, "5*6");
-    Calcs.RtnToRail(52, 10);
+    Calcs.RtnToRail(ZoneTable::PassLineOdds, 10);
     EXPECT_EQ(Calcs.RtnToRailList, "5*6,52*10");
     EXPECT_TRUE(Screen.Flights.empty());
 }
 
 TEST_F(ReturnsTest, PlayingTheListEmptiesEachZoneWithWhateverItHoldsNow) {
-    Bet(52, 25); // grew since its item was written
-    Bet(40, 5);
+    Bet(ZoneTable::PassLineOdds, 25); // grew since its item was written
+    Bet(ZoneTable::Come4, 5);
     Calcs.ShowStats();
     const int32_t rail = Calcs.Rail;
     Calcs.ShowRtnToRail("52*10,40*5,52*10");
-    EXPECT_EQ(Calcs.Zone(52).Value, 0);
-    EXPECT_EQ(Calcs.Zone(40).Value, 0);
-    EXPECT_TRUE(Calcs.Zone(52).LastChip.isNull());
+    EXPECT_EQ(Calcs.Zone(ZoneTable::PassLineOdds).Value, 0);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::Come4).Value, 0);
+    EXPECT_TRUE(Calcs.Zone(ZoneTable::PassLineOdds).LastChip.isNull());
     EXPECT_EQ(Calcs.Rail, rail + 30);
     ASSERT_EQ(Screen.Flights.size(), 3u);
     EXPECT_EQ(Screen.Flights[0], (RecordingScreen::Flight{false, 378, 472, true}));
@@ -136,21 +137,21 @@ TEST_F(ReturnsTest, PlayingTheListEmptiesEachZoneWithWhateverItHoldsNow) {
 }
 
 TEST_F(ReturnsTest, HouseCollectionEmptiesTheZoneAndBooksNothing) {
-    Bet(3, 10);
-    Calcs.Zone(3).Type = "BET";
-    Calcs.TakeDown(3);
-    EXPECT_EQ(Calcs.Zone(3).Value, 0);
-    EXPECT_EQ(Calcs.Zone(3).Type, "BET"); // the kind is never cleared
+    Bet(ZoneTable::Field, 10);
+    Calcs.Zone(ZoneTable::Field).Type = "BET";
+    Calcs.TakeDown(ZoneTable::Field);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::Field).Value, 0);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::Field).Type, "BET"); // the kind is never cleared
     EXPECT_EQ(Screen.Flights.back(), (RecordingScreen::Flight{true, 378, 328, true}));
     EXPECT_EQ(Calcs.Rail, 1000); // the caller books losses first; TakeDown alone returns it
 }
 
 TEST_F(ReturnsTest, PlaceBetReturnedOnANewPointLogsAndGoesToTheRail) {
-    Bet(7, 12);
+    Bet(ZoneTable::Place6, 12);
     Calcs.ShowStats();
-    Calcs.RtnPlaceBet(7, 6, 12);
+    Calcs.RtnPlaceBet(ZoneTable::Place6, 6, 12);
     EXPECT_EQ(Calcs.Log.Newest(), "Place Bet 6 $12 Returned to Rail.");
-    EXPECT_EQ(Calcs.Zone(7).Value, 0);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::Place6).Value, 0);
     EXPECT_EQ(Calcs.Rail, 1000);
 }
 
@@ -161,33 +162,33 @@ namespace {
 class MovesTest : public TableFixture {};
 
 TEST_F(MovesTest, ComeBetLeavesTheBoxAndReplacesTheNumbersDollars) {
-    Bet(4, 25);
-    Bet(42, 10); // a flat bet still on the 6 is replaced, not added to
+    Bet(ZoneTable::ComeBox, 25);
+    Bet(ZoneTable::Come6, 10); // a flat bet still on the 6 is replaced, not added to
     Calcs.MoveComeBet("6,42,25");
-    EXPECT_EQ(Calcs.Zone(4).Value, 0);
-    EXPECT_TRUE(Calcs.Zone(4).LastChip.isNull());
-    EXPECT_EQ(Calcs.Zone(42).Value, 25);
-    EXPECT_FALSE(Calcs.Zone(42).LastChip.isNull());
+    EXPECT_EQ(Calcs.Zone(ZoneTable::ComeBox).Value, 0);
+    EXPECT_TRUE(Calcs.Zone(ZoneTable::ComeBox).LastChip.isNull());
+    EXPECT_EQ(Calcs.Zone(ZoneTable::Come6).Value, 25);
+    EXPECT_FALSE(Calcs.Zone(ZoneTable::Come6).LastChip.isNull());
     EXPECT_EQ(Calcs.Log.Newest(), "Come Bet moved to Point 6");
     ASSERT_EQ(Screen.ChipPaths.size(), 1u);
     EXPECT_EQ(Screen.ChipPaths[0].size(), 48u);
 }
 
 TEST_F(MovesTest, DontComeBetMovesFromTheBar) {
-    Bet(11, 5);
+    Bet(ZoneTable::DontComeBar, 5);
     Calcs.MoveDontComeBet("10,51,5");
-    EXPECT_EQ(Calcs.Zone(11).Value, 0);
-    EXPECT_EQ(Calcs.Zone(51).Value, 5);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::DontComeBar).Value, 0);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::DontCome10).Value, 5);
     EXPECT_EQ(Calcs.Log.Newest(), "Dont Come Bet moved to Point 10");
     EXPECT_EQ(Screen.ChipPaths.at(0).size(), 37u);
 }
 
 TEST_F(MovesTest, EmptyOrForeignTokensChangeNothing) {
-    Bet(4, 5);
+    Bet(ZoneTable::ComeBox, 5);
     for (const char* token : {"", "6,42", "6,52,5", "6,46,5", "x,y,z"})
         Calcs.MoveComeBet(token);
     Calcs.MoveDontComeBet("6,42,5");
-    EXPECT_EQ(Calcs.Zone(4).Value, 5);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::ComeBox).Value, 5);
     EXPECT_EQ(Calcs.Log.Count(), 0u);
     EXPECT_TRUE(Screen.ChipPaths.empty());
 }
@@ -198,11 +199,11 @@ TEST_F(MovesTest, ChipFromTheRailIsBookedAsABetAfterItsFlight) {
     chip.ChipX = 342;
     chip.ChipY = 520;
     chip.ChipVal = 15;
-    chip.Zone = 1;
+    chip.Zone = ZoneTable::PassLine;
     chip.Type = "PRESET";
     Calcs.MoveFromRail(chip);
-    EXPECT_EQ(Calcs.Zone(1).Value, 15);
-    EXPECT_EQ(Calcs.Zone(1).Type, "BET");
+    EXPECT_EQ(Calcs.Zone(ZoneTable::PassLine).Value, 15);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::PassLine).Type, "BET");
     EXPECT_EQ(Screen.ChipPaths.at(0).size(), 10u);
     EXPECT_EQ(Calcs.OnTable, 15);
     EXPECT_EQ(Screen.Redraws, 1);
@@ -245,18 +246,18 @@ protected:
 };
 
 TEST_F(FlightStateTest, ZonesAreEmptiedBeforeAFlightAndBookedOnlyAfterIt) {
-    Bet(5, 10);
-    Bet(3, 5);
-    Bet(4, 25);
+    Bet(ZoneTable::Place4, 10);
+    Bet(ZoneTable::Field, 5);
+    Bet(ZoneTable::ComeBox, 25);
     Watcher.Watched = {{5, 0}, {3, 0}, {4, 0}, {42, 0}, {1, 0}};
-    Calcs.ShowRtnBet(5); // to the rail
-    Calcs.TakeDown(3);   // to the house
+    Calcs.ShowRtnBet(ZoneTable::Place4); // to the rail
+    Calcs.TakeDown(ZoneTable::Field);    // to the house
     Calcs.MoveComeBet("6,42,25");
     DragChip chip;
     chip.ChipX = 342;
     chip.ChipY = 520;
     chip.ChipVal = 15;
-    chip.Zone = 1;
+    chip.Zone = ZoneTable::PassLine;
     Calcs.MoveFromRail(chip);
     // Each flight saw its source already empty and its target not yet booked.
     const std::vector<int32_t> expected = {
@@ -266,8 +267,8 @@ TEST_F(FlightStateTest, ZonesAreEmptiedBeforeAFlightAndBookedOnlyAfterIt) {
         0, 0, 0,  25, 0, // chip from the rail: pass line not yet booked
     };
     EXPECT_EQ(Watcher.SeenAtFlight, expected);
-    EXPECT_EQ(Calcs.Zone(1).Value, 15);
-    EXPECT_EQ(Calcs.Zone(42).Value, 25);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::PassLine).Value, 15);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::Come6).Value, 25);
 }
 
 } // namespace

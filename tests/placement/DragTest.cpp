@@ -1,4 +1,5 @@
 #include "HandFixture.h"
+#include "ZoneTable.h"
 
 #include <QLineEdit>
 
@@ -12,8 +13,8 @@ using DragTest = HandFixture;
 TEST_F(DragTest, TheFiveDollarChipDraggedOntoThePassLineIsBooked) {
     const int32_t rail = RailShown();
     Drag(RailChip(Chip5X), {{400, 520}, {402, 480}, {401, 455}, PassLine});
-    EXPECT_EQ(Calcs().Zone(1).Value, 5);
-    EXPECT_EQ(Calcs().Zone(1).Type, "BET");
+    EXPECT_EQ(Calcs().Zone(ZoneTable::PassLine).Value, 5);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::PassLine).Type, "BET");
     EXPECT_EQ(NewestLine(), "Pass Line: Added $5 Bet.");
     EXPECT_EQ(RailShown(), rail - 5);
     EXPECT_TRUE(Messages.isEmpty());
@@ -53,7 +54,7 @@ TEST_F(DragTest, APassLineDropWithAPointOnIsRefusedAndChangesNothing) {
     const int32_t rail = RailShown();
     Drag(RailChip(Chip5X), {{400, 480}, PassLine});
     EXPECT_EQ(Messages, QStringList{NoPassLine});
-    EXPECT_EQ(Calcs().Zone(1).Value, 0);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::PassLine).Value, 0);
     EXPECT_EQ(Window->ResultsMsg()->toPlainText(), log);
     EXPECT_EQ(RailShown(), rail);
     EXPECT_EQ(Seen(), table);
@@ -75,7 +76,7 @@ TEST_F(DragTest, AChipLeftFromARefusedDropIsNeverBookedByALaterPress) {
     Drag(RailChip(GoldX(2)), {{400, 380}, {400, 350}}); // an empty coin: declined silently
     EXPECT_EQ(Messages, QStringList{NoPassLine});
     EXPECT_EQ(Calcs().OnTable, 0);
-    EXPECT_EQ(Calcs().Zone(3).Value, 0);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::Field).Value, 0);
 }
 
 TEST_F(DragTest, TheGestureBelongsToThePressThatStartedIt) {
@@ -87,32 +88,32 @@ TEST_F(DragTest, TheGestureBelongsToThePressThatStartedIt) {
     EXPECT_EQ(Calcs().OnTable, 0);
     QTest::mouseMove(&Canvas(), PassLine);
     QTest::mouseRelease(&Canvas(), Qt::LeftButton, {}, PassLine);
-    EXPECT_EQ(Calcs().Zone(1).Value, 5);
-    EXPECT_EQ(Calcs().Zone(3).Value, 0);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::PassLine).Value, 5);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::Field).Value, 0);
     EXPECT_EQ(Calcs().OnTable, 5);
 }
 
 TEST_F(DragTest, APresetCoinIsWorthWhatItsFieldShowsWhenPicked) {
     Window->PAmt3TF()->setText("150"); // typed, not yet confirmed by leaving the field
-    Bet(3, 25);
+    Bet(ZoneTable::Field, 25);
     Drag(RailChip(GoldX(3)), {{400, 380}, {400, 350}});
-    EXPECT_EQ(Calcs().Zone(3).Value, 175);
-    EXPECT_EQ(Calcs().Zone(3).Type, "PRESET");
+    EXPECT_EQ(Calcs().Zone(ZoneTable::Field).Value, 175);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::Field).Type, "PRESET");
     EXPECT_EQ(NewestLine(), "Field Bet: Added $150 Bet.");
     // The zone shows the chip face of its new total.
-    EXPECT_EQ(Face(Calcs().Zone(3).LastChip), Face(TableLayout::GetChipFace(175)));
+    EXPECT_EQ(Face(Calcs().Zone(ZoneTable::Field).LastChip), Face(TableLayout::GetChipFace(175)));
 }
 
 TEST_F(DragTest, TheBuyMarkerMarksAPlaceBetUntilAPlainChipComes) {
-    Bet(6, 10);
+    Bet(ZoneTable::Place5, 10);
     Drag(RailChip(BuyX), {{352, 300}, {352, 174}});
-    EXPECT_EQ(Calcs().Zone(6).Value, 10);
-    EXPECT_EQ(Calcs().Zone(6).Type, "BUY");
+    EXPECT_EQ(Calcs().Zone(ZoneTable::Place5).Value, 10);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::Place5).Type, "BUY");
     EXPECT_EQ(NewestLine(), "Place 5: Added BUY marker (5% vig for True Odds).");
     EXPECT_EQ(Box(Seen(), 352 - 22, 174 - 22), Face(TableMedia::ChipBuy()));
     Drag(RailChip(Chip5X), {{352, 300}, {352, 174}});
-    EXPECT_EQ(Calcs().Zone(6).Value, 15);
-    EXPECT_EQ(Calcs().Zone(6).Type, "BET");
+    EXPECT_EQ(Calcs().Zone(ZoneTable::Place5).Value, 15);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::Place5).Type, "BET");
     EXPECT_EQ(Box(Seen(), 352 - 22, 174 - 22), Face(TableLayout::GetChipFace(15)));
 }
 

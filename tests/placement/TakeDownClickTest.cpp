@@ -1,4 +1,5 @@
 #include "HandFixture.h"
+#include "ZoneTable.h"
 
 #include <string>
 
@@ -22,11 +23,11 @@ class TakeDownClickTest : public HandFixture, public ::testing::WithParamInterfa
 TEST_P(TakeDownClickTest, PlainClicksJustAboveTheRailTakeNothingDown) {
     const ClickCase& c = GetParam();
     PointOn(6);
-    Bet(1, 10);
-    Bet(52, 20);
+    Bet(ZoneTable::PassLine, 10);
+    Bet(ZoneTable::PassLineOdds, 20);
     QTest::mouseClick(&Canvas(), c.Button, c.Modifiers, c.At);
-    EXPECT_EQ(Calcs().Zone(52).Value, c.TakenDown ? 0 : 20);
-    EXPECT_EQ(Calcs().Zone(1).Value, 10);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::PassLineOdds).Value, c.TakenDown ? 0 : 20);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::PassLine).Value, 10);
     EXPECT_EQ(NewestLine() == "Removed $20 Pass Line Odds Bet", c.TakenDown);
     EXPECT_EQ(Canvas().ChipInHand(), nullptr);
 }
@@ -45,11 +46,11 @@ using TakeDownRefusalTest = HandFixture;
 
 TEST_F(TakeDownRefusalTest, APassLineClickWithAPointOnIsRefusedByTheRules) {
     PointOn(8);
-    Bet(1, 10);
+    Bet(ZoneTable::PassLine, 10);
     QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, {400, 452});
     EXPECT_EQ(Messages,
               QStringList{"You cannot Take Down a Pass Line Bet once the Point is Establshed."});
-    EXPECT_EQ(Calcs().Zone(1).Value, 10);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::PassLine).Value, 10);
 }
 
 } // namespace

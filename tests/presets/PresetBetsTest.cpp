@@ -2,6 +2,7 @@
 
 #include "TableFixture.h"
 #include "TableGeometry.h"
+#include "ZoneTable.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -23,7 +24,7 @@ public:
 
     void FlyChipToRail(const QImage& chip, int32_t x, int32_t y) override {
         RecordingScreen::FlyChipToRail(chip, x, y);
-        for (int32_t zone = 1; zone <= 59; ++zone) {
+        for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
             if (Corner(zone) == std::pair(x, y))
                 Events.back() = QString("rail:%1").arg(zone);
         }
@@ -31,7 +32,7 @@ public:
     void FlyChip(const QImage& chip, const FlightPath::Frames& frames) override {
         RecordingScreen::FlyChip(chip, frames);
         // Only a flight from the rail point to the zone's chip spot names the zone.
-        for (int32_t zone = 1; zone <= 59; ++zone) {
+        for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
             const auto [x, y] = Corner(zone);
             if (frames ==
                 FlightPath::FromRail(TableGeometry::RailFlightX, TableGeometry::ChipRow, x, y))
@@ -125,7 +126,7 @@ TEST_P(PresetLayTest, LaysThePatternOrRefusesWithNothingChanged) {
         return;
     }
     int32_t laidDollars = 0;
-    for (int32_t zone = 1; zone <= 59; ++zone) {
+    for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
         const auto after = c.After.find(zone);
         if (after == c.After.end()) {
             EXPECT_EQ(Calcs.Zone(zone), *zonesBefore[zone]) << "zone " << zone << " untouched";

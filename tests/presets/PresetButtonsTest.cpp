@@ -5,6 +5,7 @@
 #include "Preset5.h"
 #include "QtPrinters.h"
 #include "WindowFixture.h"
+#include "ZoneTable.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -116,7 +117,7 @@ TEST_F(WindowFixture, PassLinePresetIsRefusedWithAPointOn) {
     Calcs().PointEstablished = true;
     QTest::mouseClick(Window->Preset1Btn(), Qt::LeftButton);
     EXPECT_EQ(Messages, QStringList{"Point Established. No Pass Line Bet."});
-    EXPECT_EQ(Calcs().Zone(1).Value, 0);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::PassLine).Value, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "RecordingNotifier.h"
 #include "TableFixture.h"
 #include "TestNames.h"
+#include "ZoneTable.h"
 
 #include <QTest>
 
@@ -79,7 +80,7 @@ TEST_F(CashierTest, ReturnIsTheSameAsOk) {
 }
 
 TEST_F(CashierTest, ResetClearsWinningsAndLossesButNotTheTypedAmount) {
-    Bet(40, 40);
+    Bet(ZoneTable::Come4, 40);
     Calcs.Winnings = 200;
     Calcs.Losses = 50;
     Calcs.ShowStats();

@@ -3,6 +3,7 @@
 // that decide the bet must equal, as an exact fraction, what the bet's rules give. A wrong
 // multiplier, ratio or rounding anywhere shows up here.
 #include "SettlementFixture.h"
+#include "ZoneTable.h"
 
 #include <ostream>
 #include <utility>
@@ -115,7 +116,7 @@ TEST_P(HouseEdge, OverTheRollsThatDecideTheBetIsExact) {
     int32_t deciding = 0;
     for (int32_t d1 = 1; d1 <= 6; ++d1) {
         for (int32_t d2 = 1; d2 <= 6; ++d2) {
-            for (int32_t zone = 1; zone <= 59; ++zone) {
+            for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
                 Calcs.Zone(zone).Value = 0;
                 Calcs.Zone(zone).Type = "BET";
             }

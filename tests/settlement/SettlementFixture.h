@@ -2,6 +2,7 @@
 
 #include "BetSettlement.h"
 #include "TableFixture.h"
+#include "ZoneTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,7 +51,7 @@ protected:
     // Every zone holding money, zone -> dollars.
     std::map<int32_t, int32_t> ZonesHoldingMoney() const {
         std::map<int32_t, int32_t> held;
-        for (int32_t zone = 1; zone <= 59; ++zone) {
+        for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
             if (Calcs.Zones[zone] && Calcs.Zones[zone]->Value != 0)
                 held[zone] = Calcs.Zones[zone]->Value;
         }

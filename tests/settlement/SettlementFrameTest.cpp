@@ -1,6 +1,7 @@
 // The settlement's frame: order of sounds, pauses, log lines and chip flights; the snapshot; the
 // hand-over texts; the point state; the wrap-up.
 #include "SettlementFixture.h"
+#include "ZoneTable.h"
 
 #include <limits>
 #include <tuple>
@@ -25,8 +26,8 @@ protected:
 // ---------------------------------------------------------------- the seven-out
 
 TEST_F(SettlementFrame, SevenOutMessageShowsTheOddsStakeOfTheSnapshot) {
-    Bet(1, 10);
-    Bet(52, 20);
+    Bet(ZoneTable::PassLine, 10);
+    Bet(ZoneTable::PassLineOdds, 20);
     SetPoint(4);
     Settle(3, 4);
     // A literal reading of CalcsModule.PassLineOdds after zone 52 is collected would give "$-0".
@@ -47,7 +48,7 @@ TEST_F(SettlementFrame, SevenOutMessageShowsTheOddsStakeOfTheSnapshot) {
 
 TEST_F(SettlementFrame, SevenOutCallComesAfterTheSevenOutLineWithItsPause) {
     LoadAllSounds();
-    Bet(2, 10);
+    Bet(ZoneTable::DontPass, 10);
     SetPoint(6);
     Settle(3, 4);
     EXPECT_EQ(Screen.Sounds, QStringList{"7Out.wav"});
@@ -85,7 +86,7 @@ TEST_F(SettlementFrame, SoundOffPlaysNothingAndNeverPauses) {
 
 TEST_F(SettlementFrame, PointMadeCallComesBeforeThePassLineIsPaid) {
     LoadAllSounds();
-    Bet(1, 10);
+    Bet(ZoneTable::PassLine, 10);
     SetPoint(4);
     Settle(1, 3);
     EXPECT_EQ(Screen.Sounds, QStringList{"4WinnerEasy.wav"});
@@ -122,7 +123,7 @@ TEST_F(SettlementFrame, PointRollsCallTheirNumberWithoutPause) {
 
 TEST_F(SettlementFrame, ComeOutCallsPrecedeEveryBet) {
     LoadAllSounds();
-    Bet(3, 10);
+    Bet(ZoneTable::Field, 10);
     Settle(2, 2);
     EXPECT_EQ(Screen.Sounds, QStringList{"4Hard4.wav"});
     EXPECT_LT(IndexOf("sound:4Hard4.wav"), IndexOf("log:Point of 4 Established"));
@@ -143,7 +144,7 @@ TEST_F(SettlementFrame, ComeOutSevenPlaysItsCallWithNoBetOnTheTable) {
 
 TEST_F(SettlementFrame, ComeOutSevenCallComesBeforeThePassLineIsPaid) {
     LoadAllSounds();
-    Bet(1, 10);
+    Bet(ZoneTable::PassLine, 10);
     Settle(6, 1);
     EXPECT_LT(IndexOf("sound:7FLW7.wav"), IndexOf("log:Front Line Winner 7 Payout: $10"));
 }
@@ -157,14 +158,14 @@ TEST_F(SettlementFrame, ComeOutElevenPlaysOnlyTheYoCall) {
 // ---------------------------------------------------------------- order of flights and lines
 
 TEST_F(SettlementFrame, PlaceAndOneRollLossLinesComeBeforeTheirChipsLeave) {
-    Bet(5, 5);
-    Bet(16, 5);
+    Bet(ZoneTable::Place4, 5);
+    Bet(ZoneTable::Any7, 5);
     SetPoint(6);
     Settle(3, 4);
     const int placeLine = IndexOf("log:Place 4 Loser. Loss: $-5");
     const int placeChip = IndexOf("house:240,152");
     EXPECT_LT(placeLine, placeChip);
-    Bet(17, 5);
+    Bet(ZoneTable::AnyCraps, 5);
     SetPoint(6);
     Screen.Events.clear();
     Settle(3, 4);
@@ -172,8 +173,8 @@ TEST_F(SettlementFrame, PlaceAndOneRollLossLinesComeBeforeTheirChipsLeave) {
 }
 
 TEST_F(SettlementFrame, ComeLossChipsLeaveBeforeTheirLine) {
-    Bet(40, 10);
-    Bet(27, 20);
+    Bet(ZoneTable::Come4, 10);
+    Bet(ZoneTable::ComeOdds4, 20);
     SetPoint(8);
     Settle(3, 4);
     const int line = IndexOf("log:Come 4 Loser $-10, plus $-20 Odds.");
@@ -182,8 +183,8 @@ TEST_F(SettlementFrame, ComeLossChipsLeaveBeforeTheirLine) {
 }
 
 TEST_F(SettlementFrame, DontPassOddsLeaveBeforeTheLossLineAndTheFlatBetAfterIt) {
-    Bet(2, 10);
-    Bet(53, 20);
+    Bet(ZoneTable::DontPass, 10);
+    Bet(ZoneTable::DontPassOdds, 20);
     SetPoint(9);
     Settle(4, 5);
     const int line = IndexOf("log:Loss: $-10 for Dont Pass Bet, plus $-20 Odds");
@@ -209,10 +210,10 @@ TEST_F(SettlementFrame, RailNeverShowsLostDollarsWhileTheHouseCollects) {
 }
 
 TEST_F(SettlementFrame, ComeAndDontComeLossesAreBookedBeforeTheirCollection) {
-    Bet(42, 12);
-    Bet(29, 10);
-    Bet(46, 10);
-    Bet(33, 20);
+    Bet(ZoneTable::Come6, 12);
+    Bet(ZoneTable::ComeOdds6, 10);
+    Bet(ZoneTable::DontCome4, 10);
+    Bet(ZoneTable::DontComeOdds4, 20);
     SetPoint(8);
     Calcs.ShowStats();
     const int32_t railBefore = Calcs.Rail;
@@ -227,18 +228,18 @@ TEST_F(SettlementFrame, ComeAndDontComeLossesAreBookedBeforeTheirCollection) {
 // ---------------------------------------------------------------- hand-over texts and snapshot
 
 TEST_F(SettlementFrame, EveryRollEmptiesTheHandOverTexts) {
-    Bet(4, 5);
-    Bet(11, 5);
-    Bet(3, 10);
-    Bet(52, 10);
-    Bet(1, 10);
+    Bet(ZoneTable::ComeBox, 5);
+    Bet(ZoneTable::DontComeBar, 5);
+    Bet(ZoneTable::Field, 10);
+    Bet(ZoneTable::PassLineOdds, 10);
+    Bet(ZoneTable::PassLine, 10);
     SetPoint(4);
     Settle(1, 3); // fills all four
     EXPECT_FALSE(Calcs.WinList.isEmpty());
     EXPECT_FALSE(Calcs.RtnToRailList.isEmpty());
     EXPECT_FALSE(Calcs.ComeBetToken.isEmpty());
     EXPECT_FALSE(Calcs.DontComeBetToken.isEmpty());
-    for (int32_t zone = 1; zone <= 59; ++zone)
+    for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone)
         Calcs.Zone(zone).Value = 0;
     Settle(3, 3);
     EXPECT_TRUE(Calcs.WinList.isEmpty());
@@ -248,9 +249,9 @@ TEST_F(SettlementFrame, EveryRollEmptiesTheHandOverTexts) {
 }
 
 TEST_F(SettlementFrame, TheStakeCopiesHoldTheSnapshotUntilARefresh) {
-    Bet(52, 20);
-    Bet(53, 12);
-    Bet(7, 18);
+    Bet(ZoneTable::PassLineOdds, 20);
+    Bet(ZoneTable::DontPassOdds, 12);
+    Bet(ZoneTable::Place6, 18);
     SetPoint(6);
     Settle(5, 5);
     EXPECT_EQ(Calcs.PassLineOdds, 20);
@@ -260,26 +261,27 @@ TEST_F(SettlementFrame, TheStakeCopiesHoldTheSnapshotUntilARefresh) {
 }
 
 TEST_F(SettlementFrame, WinningBetsKeepTheirStake) {
-    Bet(3, 10);
+    Bet(ZoneTable::Field, 10);
     Settle(1, 2);
     EXPECT_EQ(Calcs.WinList, "3");
-    EXPECT_EQ(Calcs.Zone(3).Value, 10);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::Field).Value, 10);
 }
 
 TEST_F(SettlementFrame, ZonesOutsideTheSnapshotAreNeverSettled) {
-    Bet(23, 5); // the canvas never books here; if it did, nothing would read it
-    Bet(25, 5);
+    Bet(ZoneTable::CAndECrapsUpper,
+        5); // the canvas never books here; if it did, nothing would read it
+    Bet(ZoneTable::CAndEElevenUpper, 5);
     Settle(1, 1);
     Settle(5, 6);
     EXPECT_EQ(Calcs.Winnings, 0);
     EXPECT_EQ(Calcs.Losses, 0);
-    EXPECT_EQ(Calcs.Zone(23).Value, 5);
-    EXPECT_EQ(Calcs.Zone(25).Value, 5);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::CAndECrapsUpper).Value, 5);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::CAndEElevenUpper).Value, 5);
 }
 
 TEST_F(SettlementFrame, OddsWithoutTheirLineBetAreLeftAlone) {
-    Bet(52, 20);
-    Bet(53, 30);
+    Bet(ZoneTable::PassLineOdds, 20);
+    Bet(ZoneTable::DontPassOdds, 30);
     SetPoint(5);
     Settle(2, 3);
     SetPoint(5);
@@ -287,8 +289,8 @@ TEST_F(SettlementFrame, OddsWithoutTheirLineBetAreLeftAlone) {
     EXPECT_EQ(Calcs.Winnings, 0);
     EXPECT_EQ(Calcs.Losses, 0);
     EXPECT_TRUE(Calcs.RtnToRailList.isEmpty());
-    EXPECT_EQ(Calcs.Zone(52).Value, 20);
-    EXPECT_EQ(Calcs.Zone(53).Value, 30);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::PassLineOdds).Value, 20);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::DontPassOdds).Value, 30);
 }
 
 // ---------------------------------------------------------------- wrap-up
@@ -306,14 +308,14 @@ TEST_F(SettlementFrame, APointOnAfterTheRollHidesThePlacard) {
 }
 
 TEST_F(SettlementFrame, ComeOutTakeDownRunsAfterEveryOtherSection) {
-    Bet(7, 30);
-    Bet(59, 10);
-    Bet(3, 10);
+    Bet(ZoneTable::Place6, 30);
+    Bet(ZoneTable::Lay10, 10);
+    Bet(ZoneTable::Field, 10);
     Settle(2, 4);
     const QStringList lines = {Calcs.Log.Newest(0), Calcs.Log.Newest(1)};
     EXPECT_EQ(lines[0], "Place Bet 6 $30 Returned to Rail.");
     EXPECT_EQ(lines[1], "Field Bet Loser 6 Loss: $-10");
-    EXPECT_EQ(Calcs.Zone(7).Value, 0);
+    EXPECT_EQ(Calcs.Zone(ZoneTable::Place6).Value, 0);
     EXPECT_EQ(Screen.Flights.back().ToHouse, false);
     // The place bet's dollars are on the rail at once.
     EXPECT_EQ(Calcs.Rail, 1000 - 10 - 10);
@@ -321,8 +323,8 @@ TEST_F(SettlementFrame, ComeOutTakeDownRunsAfterEveryOtherSection) {
 
 TEST_F(SettlementFrame, ComeOutRollSettingThePointStillSettlesAsAComeOut) {
     // The come-out flag stays true after this roll has set the point: the come odds do not work.
-    Bet(45, 10);
-    Bet(32, 10);
+    Bet(ZoneTable::Come10, 10);
+    Bet(ZoneTable::ComeOdds10, 10);
     Settle(4, 6);
     EXPECT_TRUE(Calcs.PointEstablished);
     EXPECT_EQ(Calcs.WinList, "45");
@@ -333,13 +335,13 @@ TEST_F(SettlementFrame, ComeOutRollSettingThePointStillSettlesAsAComeOut) {
 
 TEST_F(SettlementFrame, HugeStakesSaturateTheTotals) {
     const int32_t max = std::numeric_limits<int32_t>::max();
-    Bet(18, max); // Horn 2 pays 30 to 1
-    Bet(3, max);  // the field pays double on a 2
+    Bet(ZoneTable::Horn2, max); // Horn 2 pays 30 to 1
+    Bet(ZoneTable::Field, max); // the field pays double on a 2
     Settle(1, 1);
     EXPECT_EQ(Calcs.Winnings, max);
     EXPECT_EQ(Calcs.Log.Newest(0), "Horn 2 Winner. Payout: $" + QString::number(max));
-    Bet(54, max);
-    Bet(56, max);
+    Bet(ZoneTable::Lay4, max);
+    Bet(ZoneTable::Lay6, max);
     Calcs.Winnings = 0;
     Settle(3, 4);
     // Section 13 before the Horn 2 loss of section 14.

@@ -125,7 +125,8 @@ protected:
         z.Value += amount;
         z.Type = "BET";
         z.LastChip = Accounting.ChipFace(z.Value);
-        if (Calcs.PutBuyAuto && (zone == 5 || zone == 10) && z.Value >= 25)
+        if (Calcs.PutBuyAuto && (zone == ZoneTable::Place4 || zone == ZoneTable::Place10) &&
+            z.Value >= 25)
             z.Type = "BUY";
     }
 
@@ -142,20 +143,23 @@ protected:
         for (int n = bets(rng); n > 0; --n) {
             int32_t zone = Bettable[zoneOf(rng)];
             const int32_t amount = Amounts[amountOf(rng)];
-            if (zone == 1 && Calcs.PointEstablished)
+            if (zone == ZoneTable::PassLine && Calcs.PointEstablished)
                 continue; // no pass line once the point is on
-            if (zone == 52 && (!Calcs.PointEstablished || Dollars(1) == 0))
+            if (zone == ZoneTable::PassLineOdds &&
+                (!Calcs.PointEstablished || Dollars(ZoneTable::PassLine) == 0))
                 continue; // odds only behind a pass line bet with a point on
-            if (zone == 2 && Calcs.PointEstablished) {
-                if (Dollars(2) == 0)
+            if (zone == ZoneTable::DontPass && Calcs.PointEstablished) {
+                if (Dollars(ZoneTable::DontPass) == 0)
                     continue;
-                zone = 53; // lay odds behind the don't pass
+                zone = ZoneTable::DontPassOdds; // lay odds behind the don't pass
             }
-            if (zone >= 27 && zone <= 38 && Dollars(zone + ZoneTable::OddsOffset) == 0)
+            if (zone >= ZoneTable::ComeOdds4 && zone <= ZoneTable::DontComeOdds10 &&
+                Dollars(zone + ZoneTable::OddsOffset) == 0)
                 continue; // odds only behind a bet on that number
             Book(zone, amount);
-            if (zone == 22 && Dollars(22) < 4)
-                Book(22, 4 - Dollars(22)); // the roll refuses a horn bet of 1 to 3 dollars
+            // The roll refuses a horn bet of 1 to 3 dollars.
+            if (zone == ZoneTable::HornBet && Dollars(ZoneTable::HornBet) < 4)
+                Book(ZoneTable::HornBet, 4 - Dollars(ZoneTable::HornBet));
         }
         // The BUY marker on a place bet that holds money.
         if (percent(rng) < 10) {
@@ -253,11 +257,11 @@ TEST_F(SettlementSoak, MoneyIsConservedRollAfterRoll) {
         // The table changed by the collections and the returns only: the moves keep their dollars.
         ASSERT_EQ(int64_t{Calcs.OnTable}, onTable - (int64_t{Calcs.Losses} - losses) -
                                               returnedBySettlement - Accounting.Returned);
-        for (int32_t zone = 1; zone <= 59; ++zone)
+        for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone)
             ASSERT_GE(Dollars(zone), 0) << "zone " << zone;
-        ASSERT_EQ(Dollars(23), 0);
-        ASSERT_EQ(Dollars(25), 0);
-        ASSERT_EQ(Dollars(39), 0);
+        ASSERT_EQ(Dollars(ZoneTable::CAndECrapsUpper), 0);
+        ASSERT_EQ(Dollars(ZoneTable::CAndEElevenUpper), 0);
+        ASSERT_EQ(Dollars(ZoneTable::Blank), 0);
         ASSERT_EQ(Calcs.Rail,
                   int64_t{Calcs.BankRoll} + Calcs.Winnings - Calcs.Losses - Calcs.OnTable);
 

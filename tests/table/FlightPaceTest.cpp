@@ -2,6 +2,7 @@
 #include "FakeClock.h"
 #include "ScriptedDice.h"
 #include "WindowFixture.h"
+#include "ZoneTable.h"
 
 #include <functional>
 #include <ostream>
@@ -33,13 +34,13 @@ struct FlightCase {
 
 const FlightCase Flights[] = {
     // 5 ms of showing per frame at speed 5 (nine steps of the clock), after its step of drawing.
-    {"HouseTakesThePassLine", 5, [](CalcsModule& c, ScriptedDice&) { c.ShowRtnToHouse(1); }, 49,
-     49 * 6000.0},
-    {"PassLineGoesBackToTheRail", 5, [](CalcsModule& c, ScriptedDice&) { c.ShowRtnBet(1); }, 12,
-     12 * 6000.0},
+    {"HouseTakesThePassLine", 5,
+     [](CalcsModule& c, ScriptedDice&) { c.ShowRtnToHouse(ZoneTable::PassLine); }, 49, 49 * 6000.0},
+    {"PassLineGoesBackToTheRail", 5,
+     [](CalcsModule& c, ScriptedDice&) { c.ShowRtnBet(ZoneTable::PassLine); }, 12, 12 * 6000.0},
     {"ComeBetTravelsToTheSix", 5,
      [](CalcsModule& c, ScriptedDice&) {
-         WindowFixture::Bet(4, 5);
+         WindowFixture::Bet(ZoneTable::ComeBox, 5);
          c.MoveComeBet("6,42,5");
      },
      48, 48 * 6000.0},
@@ -63,10 +64,10 @@ const FlightCase Flights[] = {
      },
      44 + 51, 44 * 24'600.0 + 59 * 600.0 + 51 * 6000.0},
     // 9 ms at the slowest, nothing but the drawing at speed 10.
-    {"HouseAtTheSlowest", 1, [](CalcsModule& c, ScriptedDice&) { c.ShowRtnToHouse(1); }, 49,
-     49 * 9600.0},
-    {"HouseAtFullSpeed", 10, [](CalcsModule& c, ScriptedDice&) { c.ShowRtnToHouse(1); }, 49,
-     49 * 600.0},
+    {"HouseAtTheSlowest", 1,
+     [](CalcsModule& c, ScriptedDice&) { c.ShowRtnToHouse(ZoneTable::PassLine); }, 49, 49 * 9600.0},
+    {"HouseAtFullSpeed", 10,
+     [](CalcsModule& c, ScriptedDice&) { c.ShowRtnToHouse(ZoneTable::PassLine); }, 49, 49 * 600.0},
 };
 
 void PrintTo(const FlightCase& c, std::ostream* os) {
@@ -79,7 +80,7 @@ TEST_P(FlightFrameTest, EachFrameShowsForItsWhile) {
     const FlightCase& c = GetParam();
     Calcs().RollSpeed = c.Speed;
     Calcs().AudioOn = false;
-    Bet(1, 10);
+    Bet(ZoneTable::PassLine, 10);
     const double start = Clock.Now;
     c.Fly(Calcs(), Dice);
     EXPECT_EQ(Window->Canvas1()->FramesShown(), c.Frames);

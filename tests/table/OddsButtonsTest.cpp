@@ -2,6 +2,7 @@
 #include "FakeClock.h"
 #include "ScriptedDice.h"
 #include "WindowFixture.h"
+#include "ZoneTable.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -40,7 +41,7 @@ protected:
 TEST_F(OddsButtonsTest, MaxOddsClickPutsTheChipBehindThePassLine) {
     Calcs().PointEstablished = true;
     Calcs().Point = 6;
-    Bet(1, 10);
+    Bet(ZoneTable::PassLine, 10);
     Calcs().ShowStats();
     Window->show();
     const QPoint chipEdge(400 - 18, 494); // inside the odds chip, away from its amount
@@ -48,23 +49,23 @@ TEST_F(OddsButtonsTest, MaxOddsClickPutsTheChipBehindThePassLine) {
 
     QTest::mouseClick(Window->MaxOddsBtn(), Qt::LeftButton);
 
-    EXPECT_EQ(Calcs().Zone(52).Value, 50);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::PassLineOdds).Value, 50);
     EXPECT_EQ(NewestLogLine(), "Max Odds bet $50 made for Pass Line bet of $10 on Point 6");
     EXPECT_NE(Seen().pixelColor(chipEdge), TestMedia::Table);
     EXPECT_TRUE(Messages.isEmpty());
 }
 
 TEST_F(OddsButtonsTest, ComeOddsClickServesWhatTheRailCoversAndHidesTheButton) {
-    Bet(40, 5);  // Come 4: $15 of odds
-    Bet(41, 10); // Come 5: $40 of odds
+    Bet(ZoneTable::Come4, 5);  // Come 4: $15 of odds
+    Bet(ZoneTable::Come5, 10); // Come 5: $40 of odds
     Calcs().BankRoll = 35;
     Calcs().ShowStats();
     ASSERT_FALSE(Window->CBOddsBtn()->isHidden());
 
     QTest::mouseClick(Window->CBOddsBtn(), Qt::LeftButton);
 
-    EXPECT_EQ(Calcs().Zone(27).Value, 15);
-    EXPECT_EQ(Calcs().Zone(28).Value, 0);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::ComeOdds4).Value, 15);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::ComeOdds5).Value, 0);
     EXPECT_EQ(
         Messages,
         QStringList{"There is not enough money in the Rail \rto make a $40 Come Bet Odds Bet."});
@@ -89,8 +90,8 @@ class ComeOddsOffOnTest : public OddsButtonsTest,
 TEST_P(ComeOddsOffOnTest, ThePairDecidesWhetherOddsWorkOnTheComeOut) {
     const OffOnCase& c = GetParam();
     Calcs().ComeBetOddsOn = c.Before;
-    Bet(42, 5);
-    Bet(29, 10);
+    Bet(ZoneTable::Come6, 5);
+    Bet(ZoneTable::ComeOdds6, 10);
     Calcs().ShowStats();
     Calcs().ComeOddsPlacardOnOff();
     Window->show();
@@ -103,7 +104,7 @@ TEST_P(ComeOddsOffOnTest, ThePairDecidesWhetherOddsWorkOnTheComeOut) {
     Dice.Rolls.push_back({3, 4});
     Window->DoRollDice();
     EXPECT_EQ(Calcs().Losses, c.Lost);
-    EXPECT_EQ(Calcs().Zone(29).Value, 0);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::ComeOdds6).Value, 0);
     EXPECT_EQ(Calcs().Rail, 1000 - c.Lost);
 }
 

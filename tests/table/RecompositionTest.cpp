@@ -103,8 +103,8 @@ struct RecomposeCase {
 const RecomposeCase Cases[] = {
     {"WinnerFlashOfOneZone", [](CalcsModule& c) { c.ShowWinner("3"); }},
     {"WinnerFlashOfZonesThatShareABox", [](CalcsModule& c) { c.ShowWinner("23,24,1"); }},
-    {"ChipCollectedByTheHouse", [](CalcsModule& c) { c.ShowRtnToHouse(7); }},
-    {"ChipReturnedToTheRail", [](CalcsModule& c) { c.ShowRtnBet(6); }},
+    {"ChipCollectedByTheHouse", [](CalcsModule& c) { c.ShowRtnToHouse(ZoneTable::Place6); }},
+    {"ChipReturnedToTheRail", [](CalcsModule& c) { c.ShowRtnBet(ZoneTable::Place5); }},
     {"ComeBetMovedToItsNumber",
      [](CalcsModule& c) {
          c.MoveComeBet("6,42,15");

@@ -5,6 +5,7 @@
 #include "ScriptedDice.h"
 #include "SettingsFile.h"
 #include "WindowFixture.h"
+#include "ZoneTable.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -70,7 +71,7 @@ const QString ComeOut = "Coming Out.\nRolling to establish Point. 7,11 Wins. 2,3
 
 TEST_F(RollCycleTest, SmallHornBetRefusesTheRollWithoutATrace) {
     for (int32_t horn : {1, 2, 3}) {
-        Bet(22, horn);
+        Bet(ZoneTable::HornBet, horn);
         const QString log = Window->ResultsMsg()->toPlainText();
         Window->DoRollDice();
         EXPECT_EQ(Window->HistoryList()->rowCount(), 0);
@@ -78,7 +79,7 @@ TEST_F(RollCycleTest, SmallHornBetRefusesTheRollWithoutATrace) {
         EXPECT_EQ(Window->Canvas1()->FramesShown(), 0);
     }
     EXPECT_EQ(Messages, QStringList(3, "Horn Bets require at least a $4 bet."));
-    Bet(22, 4);
+    Bet(ZoneTable::HornBet, 4);
     Roll(3, 4);
     EXPECT_EQ(Window->HistoryList()->rowCount(), 1);
 }
@@ -98,7 +99,7 @@ TEST_F(RollCycleTest, ComeOutSixSetsThePointAndSlidesThePuck) {
 }
 
 TEST_F(RollCycleTest, MadePointAndSevenOutMarkTheRowAndReturnToTheComeOut) {
-    Bet(1, 10);
+    Bet(ZoneTable::PassLine, 10);
     Roll(4, 4); // point 8
     Roll(5, 3); // made
     EXPECT_EQ(Mark(0), "PointMade");
@@ -116,17 +117,17 @@ TEST_F(RollCycleTest, MadePointAndSevenOutMarkTheRowAndReturnToTheComeOut) {
     EXPECT_EQ(Window->StatusMsg()->text(), ComeOut);
     EXPECT_EQ(Calcs().SevensOut, 1);
     EXPECT_EQ(Window->HistoryList()->rowCount(), 5);
-    EXPECT_EQ(Calcs().Zone(1).Value, 0); // the pass line lost with the seven
+    EXPECT_EQ(Calcs().Zone(ZoneTable::PassLine).Value, 0); // the pass line lost with the seven
 }
 
 TEST_F(RollCycleTest, ReturnsFlyBeforeTheComeBetMovesOntoTheSameNumber) {
-    Roll(4, 4); // point 8
-    Bet(42, 5); // a come bet already on the 6
-    Bet(4, 5);  // and a new one in the come box
+    Roll(4, 4);                 // point 8
+    Bet(ZoneTable::Come6, 5);   // a come bet already on the 6
+    Bet(ZoneTable::ComeBox, 5); // and a new one in the come box
     Window->Canvas1();
     Roll(2, 4); // the 6 wins: its flat bet goes home, the new come bet lands on the 6
-    EXPECT_EQ(Calcs().Zone(4).Value, 0);
-    EXPECT_EQ(Calcs().Zone(42).Value, 5);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::ComeBox).Value, 0);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::Come6).Value, 5);
     const QStringList log = LogLines();
     EXPECT_EQ(log.first(), "Come Bet moved to Point 6");
 }
@@ -166,7 +167,7 @@ TEST_F(RollCycleTest, RollKeysRollEvenWhileAnAmountFieldHasTheFocus) {
 }
 
 TEST_F(RollCycleTest, AKeyDeliveredDuringTheDiceFlightIsDropped) {
-    Bet(1, 10);
+    Bet(ZoneTable::PassLine, 10);
     Dice.Rolls = {{3, 4}, {5, 6}};
     bool posted = false;
     Clock.OnYield = [&] {
@@ -270,7 +271,7 @@ TEST_F(TimedInputTest, PressesAndClicksMadeDuringARollAreDroppedWhenTheyArrive) 
 }
 
 TEST_F(TimedInputTest, TheCloseBoxAfterThirtyPressesClosesRightAfterTheFirstRoll) {
-    Bet(1, 10);
+    Bet(ZoneTable::PassLine, 10);
     Dice.Rolls = {{3, 4}, {5, 6}};
     Window->show();
     Key(QEvent::KeyPress, Start);
@@ -289,7 +290,7 @@ TEST_F(TimedInputTest, TheCloseBoxAfterThirtyPressesClosesRightAfterTheFirstRoll
 }
 
 TEST_F(RollCycleTest, ACloseDuringTheRollSavesOnlyOnceEveryBetIsSettled) {
-    Bet(1, 10);
+    Bet(ZoneTable::PassLine, 10);
     Dice.Rolls = {{3, 4}, {5, 6}}; // the pass line wins $10 on the come-out 7
     Window->show();
     bool asked = false;

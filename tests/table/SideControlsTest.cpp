@@ -2,6 +2,7 @@
 #include "Producer.h"
 #include "TestNames.h"
 #include "WindowFixture.h"
+#include "ZoneTable.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -223,12 +224,12 @@ TEST_F(ButtonTest, MaxOddsOnTheComeOutOnlySaysWhyAndLaysNothing) {
     ASSERT_TRUE(OpenWithMedia());
     Messages.clear(); // the missing test sounds
     Window->show();
-    Calcs().Zone(1).Value = 10; // a pass line bet, but no point yet
+    Calcs().Zone(ZoneTable::PassLine).Value = 10; // a pass line bet, but no point yet
     const QString log = Window->ResultsMsg()->toPlainText();
     QTest::mouseClick(Window->MaxOddsBtn(), Qt::LeftButton);
     EXPECT_EQ(Window->ResultsMsg()->toPlainText(), log);
     EXPECT_EQ(Messages, QStringList{"No Point yet Establshed, so no Odds Bet made."});
-    EXPECT_EQ(Calcs().Zone(52).Value, 0);
+    EXPECT_EQ(Calcs().Zone(ZoneTable::PassLineOdds).Value, 0);
 }
 
 // ---------------------------------------------------------------- money panel
@@ -238,7 +239,7 @@ TEST_F(ButtonTest, MoneyPanelShowsTheLastStatistics) {
     Calcs().BankRoll = 1000;
     Calcs().Winnings = 100;
     Calcs().Losses = 125;
-    Calcs().Zone(5).Value = 35;
+    Calcs().Zone(ZoneTable::Place4).Value = 35;
     Calcs().ShowStats();
     EXPECT_EQ(Window->ShownStatistics().RailLine, "Rail: 940");
     EXPECT_EQ(Window->ShownStatistics().UpDownLine, "Down: -25");

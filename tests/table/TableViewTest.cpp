@@ -3,6 +3,7 @@
 #include "SettingsFile.h"
 #include "TestNames.h"
 #include "WindowFixture.h"
+#include "ZoneTable.h"
 
 #include <QFile>
 #include <QFrame>
@@ -248,12 +249,12 @@ TEST_F(CompositionTest, HigherZoneOnTopEmptyZonesAndInactivePucksLeftOut) {
         return chip;
     };
     // Zones 23 and 24 share one chip spot; 25 has a stale picture but no money.
-    Calcs().Zone(23).Value = 5;
-    Calcs().Zone(23).LastChip = solid(Qt::red);
-    Calcs().Zone(24).Value = 5;
-    Calcs().Zone(24).LastChip = solid(Qt::blue);
-    Calcs().Zone(25).Value = 0;
-    Calcs().Zone(25).LastChip = solid(Qt::yellow);
+    Calcs().Zone(ZoneTable::CAndECrapsUpper).Value = 5;
+    Calcs().Zone(ZoneTable::CAndECrapsUpper).LastChip = solid(Qt::red);
+    Calcs().Zone(ZoneTable::CAndECraps).Value = 5;
+    Calcs().Zone(ZoneTable::CAndECraps).LastChip = solid(Qt::blue);
+    Calcs().Zone(ZoneTable::CAndEElevenUpper).Value = 0;
+    Calcs().Zone(ZoneTable::CAndEElevenUpper).LastChip = solid(Qt::yellow);
     // The dice stay on the table although their slot is off.
     Calcs().Images[0].Img = solid(Qt::cyan);
     Calcs().Images[0].Active = false;
