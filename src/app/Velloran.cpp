@@ -108,10 +108,11 @@ int Velloran::Run() {
 int Velloran::RunInGameDir() {
     // Held until the run ends: the close's save is the last thing the file sees of this game.
     SettingsLock lock;
-    if (lock.TryLock() == SettingsLock::Outcome::HeldByOtherGame) {
-        WindowServices::Current().ShowMessage(SettingsLock::AlreadyRunningText);
+    const SettingsLock::Outcome locked = lock.TryLock();
+    if (!lock.Message().isEmpty())
+        WindowServices::Current().ShowMessage(lock.Message());
+    if (locked == SettingsLock::Outcome::HeldByOtherGame)
         return 1;
-    }
     ApplicationAddMenuHandlers();
     FontListPreload::Wait();
     TableLayout& window = TableLayout::Window();

@@ -266,6 +266,10 @@ bool SettingsFile::KeepAside(const QString& path, const QString& keptPath) {
     return QFile::rename(path, keptPath);
 }
 
+bool SettingsFile::Flush(QFileDevice& file) {
+    return file.flush();
+}
+
 SettingsFile::ReadResult SettingsFile::ReadFile(const QString& path, QDomDocument& doc) const {
     const QFileInfo info(path);
     if (!info.exists())
@@ -288,6 +292,12 @@ SettingsFile::ReadResult SettingsFile::ReadBytes(const QByteArray& bytes, QDomDo
 }
 
 bool SettingsFile::WriteFile(QDomDocument& doc, const QString& path) {
+    // Only a regular file is saved over, never a device, a pipe or a folder in its place.
+    const QFileInfo target(path);
+    const bool existed = target.exists();
+    if (existed && !target.isFile())
+        return false;
+
     UseFreshDeclaration(doc);
     QBuffer written;
     written.open(QIODevice::WriteOnly);
@@ -301,12 +311,25 @@ bool SettingsFile::WriteFile(QDomDocument& doc, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(written.data()) != written.data().size()) {
+    // A full disk takes the bytes into the buffer and refuses them at the flush; the commit's own
+    // flush would not stop the empty file from replacing the player's.
+    if (file.write(written.data()) != written.data().size() || !Flush(file) ||
+        file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         file.commit(); // cancelled: removes the temporary file, keeps the old one
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // The disk must hold what was written; a file that this save made and the disk spoilt goes,
+    // so no empty one is left.
+    QFile saved(path);
+    if (saved.open(QIODevice::ReadOnly) && saved.readAll() == written.data())
+        return true;
+    saved.close();
+    if (!existed)
+        QFile::remove(path);
+    return false;
 }
 
 void SettingsFile::ApplyDocument(const QDomDocument& doc) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
 
@@ -64,6 +65,8 @@ protected:
     virtual bool WriteBytes(QIODevice& out, const QByteArray& bytes);
     // Moves an unreadable file to where it is kept.
     virtual bool KeepAside(const QString& path, const QString& keptPath);
+    // Puts the bytes the file still buffers on the disk; false when the disk refused them.
+    virtual bool Flush(QFileDevice& file);
 
 private:
     enum class ReadResult { Read, Missing, NotAFile, Unreadable };

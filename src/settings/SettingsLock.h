@@ -3,6 +3,8 @@
 #include <QLockFile>
 #include <QString>
 
+#include <chrono>
+
 // Keeps a second running game off the settings file: each run holds a lock file beside it
 // until it ends, so two games never save over each other's money.
 class SettingsLock {
@@ -10,10 +12,14 @@ public:
     enum class Outcome {
         Locked,          // this run owns the settings file
         HeldByOtherGame, // another running game owns it
-        NotLocked,       // no lock could be made (no folder, no rights): the run goes on
+        Blocked,   // something that is no game's lock is in the way and stays: the run goes on
+        NotLocked, // no lock could be made (no folder, no rights): the run goes on
     };
 
     static const QString AlreadyRunningText;
+    // A lock whose owner cannot be read is being filled by a starting game only this long;
+    // older, it is what a crash between making and filling the lock left behind.
+    static constexpr std::chrono::seconds UnreadableLockAge{5};
 
     // "Velloran_config.xml.lock" beside the settings file; empty when there is no folder.
     static QString LockPath();
@@ -22,10 +28,16 @@ public:
     SettingsLock(const SettingsLock&) = delete;
     SettingsLock& operator=(const SettingsLock&) = delete;
 
-    // Takes the lock without waiting. A lock left by a game that has died is taken over.
+    // Takes the lock without waiting. A lock left by a game that has died is taken over, and so
+    // is an old one whose owner cannot be read.
     Outcome TryLock();
+    // What the player is told of the last TryLock; empty when there is nothing to tell.
+    QString Message() const { return mMessage; }
 
 private:
+    Outcome Held(const QString& text);
+
     QString mPath;
     QLockFile mLock;
+    QString mMessage;
 };

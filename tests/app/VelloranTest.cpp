@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -120,4 +121,33 @@ TEST_F(AppTest, SecondGameSaysSoAndEndsWithoutTouchingTheSettings) {
     QFile file(SettingsFile::FilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
+}
+
+TEST_F(AppTest, LockLeftEmptyByACrashDoesNotKeepThePlayerOut) {
+    ASSERT_TRUE(QDir().mkpath(SettingsFile::FolderPath()));
+    {
+        QFile left(SettingsLock::LockPath());
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+    }
+    Velloran* app = Velloran::App();
+    ASSERT_NE(app, nullptr);
+    app->Run();
+    // The start goes on to the table's pictures, which the test program has none of.
+    EXPECT_EQ(Messages, QStringList{QString("Cannot find file the Images folder.") + QChar(13) +
+                                    "Quitting the program."});
+    EXPECT_FALSE(QFile::exists(SettingsLock::LockPath())) << "the run's own lock went with it";
+}
+
+TEST_F(AppTest, FolderInTheLocksPlaceIsNamedAndTheStartGoesOn) {
+    const QString lock = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(lock));
+    Velloran* app = Velloran::App();
+    ASSERT_NE(app, nullptr);
+    app->Run();
+    ASSERT_EQ(Messages.size(), 2);
+    EXPECT_TRUE(Messages[0].contains(lock + " is a folder.")) << Messages[0].toStdString();
+    EXPECT_TRUE(Messages[1].startsWith("Cannot find file the Images folder."));
+    EXPECT_TRUE(QDir().rmdir(lock));
 }

@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QStringEncoder>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 // Files the game did not write the way it writes them: broken, hostile or foreign.
 namespace {
@@ -217,5 +222,100 @@ INSTANTIATE_TEST_SUITE_P(
                          return QByteArray(b).replace("<BankRoll>5<", "<BankRoll>50<");
                      }}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------- what is not a file
+
+// What stat tells of a node: a node put in its place would differ.
+struct NodeId {
+    dev_t Device;
+    ino_t Inode;
+    mode_t Mode;
+    dev_t Names; // the device a device node stands for
+    bool operator==(const NodeId&) const = default;
+};
+
+NodeId Id(const QString& path, int (*look)(const char*, struct stat*)) {
+    struct stat st {};
+    EXPECT_EQ(look(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return {st.st_dev, st.st_ino, st.st_mode, st.st_rdev};
+}
+
+struct NodeCase {
+    const char* Name;
+    // Makes the node at the path; false when this machine does not allow it.
+    bool (*MakeNode)(const QString& path);
+    bool Linked; // the settings path is a symbolic link to the node
+};
+
+bool Fifo(const QString& path) {
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+bool Folder(const QString& path) {
+    return QDir().mkpath(path);
+}
+// A copy of the null device of our own: the real /dev is never touched.
+bool NullDevice(const QString& path) {
+    return mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+class NotAFile : public SettingsFileTest, public ::testing::WithParamInterface<NodeCase> {};
+
+TEST_P(NotAFile, IsNeverSavedOverAndTheCloseSaysSo) {
+    const NodeCase& c = GetParam();
+    const QString scratch = Home.path() + "/scratch";
+    ASSERT_TRUE(QDir().mkpath(scratch));
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QString node = c.Linked ? scratch + "/node" : Path();
+    if (!c.MakeNode(node)) {
+        GTEST_SKIP() << "this machine lets no such node be made here: " << std::strerror(errno);
+    }
+    if (c.Linked) {
+        ASSERT_TRUE(QFile::link(node, Path()));
+    }
+    const NodeId settingsPath = Id(Path(), lstat);
+    const NodeId target = Id(Path(), stat);
+
+    EXPECT_FALSE(File.LoadConfig());
+    ExpectDefaults(State);
+    State.BankRoll = 5;
+    EXPECT_FALSE(File.UnLoadConfig(StartChips));
+
+    EXPECT_EQ(Notes.Messages, QStringList({"Velloran_config.xml file handle error.",
+                                           "Velloran_config.xml File writing error."}));
+    EXPECT_EQ(Id(Path(), lstat), settingsPath);
+    EXPECT_EQ(Id(Path(), stat), target);
+    const auto names = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(Folder()).entryList(names), QStringList{"Velloran_config.xml"});
+    EXPECT_EQ(QDir(scratch).entryList(names), c.Linked ? QStringList{"node"} : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, NotAFile,
+                         ::testing::Values(NodeCase{"Fifo", Fifo, false},
+                                           NodeCase{"LinkToFifo", Fifo, true},
+                                           NodeCase{"LinkToDevice", NullDevice, true},
+                                           NodeCase{"LinkToFolder", Folder, true},
+                                           NodeCase{"Folder", Folder, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SettingsFileTest, LinkToARegularFileIsSavedThroughTheLink) {
+    const QString real = Home.path() + "/elsewhere/mine.xml";
+    ASSERT_TRUE(QDir().mkpath(Home.path() + "/elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    {
+        QFile file(real);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<root><BankRoll>4321</BankRoll></root>");
+    }
+    ASSERT_TRUE(QFile::link(real, Path()));
+
+    ASSERT_TRUE(File.LoadConfig());
+    EXPECT_EQ(State.BankRoll, 4321);
+    State.BankRoll = 5000;
+    EXPECT_TRUE(File.UnLoadConfig(StartChips));
+
+    EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), real);
+    EXPECT_EQ(DiskText("BankRoll"), "5000");
+    EXPECT_TRUE(Notes.Messages.isEmpty());
+}
 
 } // namespace

@@ -9,9 +9,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -45,6 +49,47 @@ protected:
         out.write(bytes.left(bytes.size() / 2));
         return false;
     }
+};
+
+// A full disk: the write lands in the buffer, and the flush that should carry it to the disk fails.
+class FullDiskFile : public SettingsFile {
+public:
+    using SettingsFile::SettingsFile;
+
+protected:
+    bool Flush(QFileDevice&) override { return false; }
+};
+
+// A save that leaves the flush to the commit, which replaces the file even when its flush fails.
+class CommitFlushingFile : public SettingsFile {
+public:
+    using SettingsFile::SettingsFile;
+
+protected:
+    bool Flush(QFileDevice&) override { return true; }
+};
+
+// No file of this process may grow past a few hundred bytes while it lives: the disk is as
+// good as full for a settings file, and the write(2) underneath really fails.
+class DiskAlmostFull {
+public:
+    DiskAlmostFull() {
+        getrlimit(RLIMIT_FSIZE, &mOld);
+        rlimit small = mOld;
+        small.rlim_cur = 200;
+        mOldSignal = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not the end of the process
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~DiskAlmostFull() {
+        setrlimit(RLIMIT_FSIZE, &mOld);
+        std::signal(SIGXFSZ, mOldSignal);
+    }
+    DiskAlmostFull(const DiskAlmostFull&) = delete;
+    DiskAlmostFull& operator=(const DiskAlmostFull&) = delete;
+
+private:
+    rlimit mOld{};
+    void (*mOldSignal)(int) = nullptr;
 };
 
 // ---------------------------------------------------------------- first start
@@ -324,6 +369,72 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFileWhole) {
     HalfWritingFile file(state, &Notes);
     ExpectFailedSaveKeepsTheOldFile(file, state);
 }
+
+struct FullDisk {
+    const char* Name;
+    std::function<std::unique_ptr<SettingsFile>(GameState&, Notifier*)> Make;
+    bool RealDisk;        // the process's files really cannot grow
+    bool OldFileSurvives; // else the check after the commit is the last guard, and only tells
+};
+
+template <typename File> auto Make() {
+    return [](GameState& state, Notifier* notes) { return std::make_unique<File>(state, notes); };
+}
+
+class DiskFull : public SettingsFileTest, public ::testing::WithParamInterface<FullDisk> {};
+
+TEST_P(DiskFull, SaveKeepsTheOldFileAndReportsTheWritingError) {
+    WriteKeys({{"BankRoll", QString("4321")}});
+    const QByteArray before = ReadRaw(Path());
+    GameState state;
+    const auto file = GetParam().Make(state, &Notes);
+    ASSERT_TRUE(file->LoadConfig());
+    ASSERT_EQ(state.BankRoll, 4321);
+    state.BankRoll = 5;
+    {
+        std::optional<DiskAlmostFull> full;
+        if (GetParam().RealDisk)
+            full.emplace();
+        EXPECT_FALSE(file->UnLoadConfig(StartChips));
+    }
+    EXPECT_EQ(Notes.Messages, QStringList{"Velloran_config.xml File writing error."});
+    if (GetParam().OldFileSurvives) {
+        EXPECT_EQ(ReadRaw(Path()), before);
+    }
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Velloran_config.xml"})
+        << "no half-written file is left behind";
+}
+
+TEST_P(DiskFull, StartLeavesNoEmptyFileAndGoesOnWithTheDefaults) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    GameState state;
+    const auto file = GetParam().Make(state, &Notes);
+    {
+        std::optional<DiskAlmostFull> full;
+        if (GetParam().RealDisk)
+            full.emplace();
+        EXPECT_FALSE(file->LoadConfig());
+    }
+    EXPECT_EQ(Notes.Messages, QStringList{"Velloran_config.xml file handle error."});
+    ExpectDefaults(state);
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    if (!GetParam().RealDisk)
+        return; // this writer's disk stays full
+    // Room again by the close: the run's values are saved.
+    state.BankRoll = 1500;
+    EXPECT_TRUE(file->UnLoadConfig(StartChips));
+    EXPECT_EQ(DiskText("BankRoll"), "1500");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, DiskFull,
+    ::testing::Values(FullDisk{"FlushRefused", Make<FullDiskFile>(), false, true},
+                      FullDisk{"FileCannotGrow", Make<SettingsFile>(), true, true},
+                      FullDisk{"FileCannotGrowFlushLeftToTheCommit", Make<CommitFlushingFile>(),
+                               true, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SettingsFileTest, SaveOverAFolderInTheFilesPlaceReportsTheError) {
     File.LoadConfig();
