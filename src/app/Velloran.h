@@ -22,7 +22,6 @@ public:
     static Velloran* App();
 
     void Event_Open();
-    void Event_EnableMenuItems() {}
     static bool EditAbout_Action();
     static bool PreferencesItem_Action();
     static bool HelpMenuItem1_Action();

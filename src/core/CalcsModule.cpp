@@ -211,7 +211,6 @@ void CalcsModule::ShowWinner(const QString& list) {
         for (int step = 2; step <= 11; ++step) {
             mScreen->ShowWinnerFrame(Gold1, x, y, step % 2 == 0);
             WaitFor(FlashFrameUnits);
-            mScreen->ClearWinnerFrame(x, y);
             mScreen->UpdateNow();
         }
     }

@@ -15,8 +15,9 @@ class GameScreen {
 public:
     virtual ~GameScreen() = default;
 
-    // A message put on top of the results log (the log itself is kept by the rules).
-    virtual void LogPrepended(const QString& message) = 0;
+    // A message put on top of the results log. The log itself is kept by the rules and the
+    // window shows their document, so only a screen that watches the messages needs this.
+    virtual void LogPrepended(const QString& /*message*/) {}
     virtual void SetStatusText(const QString& text) = 0;
     virtual void ShowStatistics(const StatsFigures& figures) = 0;
     // A modal message box; a carriage return in the text starts a new line.
@@ -37,10 +38,9 @@ public:
     // The zones already show the table as it stands during the flight.
     virtual void FlyChip(const QImage& /*chip*/, const FlightPath::Frames& /*frames*/) {}
 
-    // One frame of the winner flash: the highlight drawn (lit) or not over the table at (x, y),
-    // shown at once; then the 46 x 46 box is repainted from the table underneath.
+    // One frame of the winner flash: the highlight drawn over the table at (x, y) (lit) or taken
+    // away, which shows the table underneath; shown at once.
     virtual void ShowWinnerFrame(const QImage& highlight, int32_t x, int32_t y, bool lit) = 0;
-    virtual void ClearWinnerFrame(int32_t x, int32_t y) = 0;
 
     // A chip picture showing an amount in the colour band of that amount.
     virtual QImage ChipFace(int32_t amount) = 0;

@@ -5,7 +5,6 @@
 // The screen before a window exists: shows nothing.
 class NullScreen : public GameScreen {
 public:
-    void LogPrepended(const QString&) override {}
     void SetStatusText(const QString&) override {}
     void ShowStatistics(const StatsFigures&) override {}
     void ShowMessage(const QString&) override {}
@@ -16,7 +15,6 @@ public:
     void FlyChipToRail(const QImage&, int32_t, int32_t) override {}
     void FlyChipToHouse(const QImage&, int32_t, int32_t) override {}
     void ShowWinnerFrame(const QImage&, int32_t, int32_t, bool) override {}
-    void ClearWinnerFrame(int32_t, int32_t) override {}
     QImage ChipFace(int32_t) override { return {}; }
     void RedrawTable() override {}
     void UpdateNow() override {}

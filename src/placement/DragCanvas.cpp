@@ -7,18 +7,11 @@
 #include "TableShared.h"
 #include "ZoneTable.h"
 
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace {
-
-// Open boxes meet when they overlap by at least one pixel; touching edges do not count.
-bool Meets(int32_t x, int32_t y, int32_t w, int32_t h, int32_t left, int32_t top, int32_t width,
-           int32_t height) {
-    return x < left + width && left < x + w && y < top + height && top < y + h;
-}
 
 // The key that makes a left click contextual: Ctrl, which the toolkit reports as Meta on macOS.
 #ifdef Q_OS_MACOS
@@ -29,7 +22,10 @@ constexpr Qt::KeyboardModifier ContextModifier = Qt::ControlModifier;
 
 } // namespace
 
-DragCanvas::DragCanvas(QWidget* parent) : QWidget(parent) {
+DragCanvas::DragCanvas(CalcsModule& calcs, TableShared& shared, PresetAmountText presetAmountText,
+                       QWidget* parent)
+    : QWidget(parent), mCalcs(calcs), mShared(shared),
+      mPresetAmountText(std::move(presetAmountText)) {
     setObjectName("Canvas1");
     // The canvas paints every pixel itself; nothing behind it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -37,7 +33,7 @@ DragCanvas::DragCanvas(QWidget* parent) : QWidget(parent) {
 }
 
 bool DragCanvas::Event_MouseDown(int32_t x, int32_t y) {
-    CalcsModule& calcs = CalcsModule::Shared();
+    CalcsModule& calcs = mCalcs;
     const int32_t zone = CalcsModule::GetZone(x, y);
     mDragging = RailChipHit(x, y);
     if (!mDragging) {
@@ -49,7 +45,7 @@ bool DragCanvas::Event_MouseDown(int32_t x, int32_t y) {
     const DragChip& picked = *mDragging;
     mDragging = nullptr;
 
-    const TableShared& shared = TableShared::Shared();
+    const TableShared& shared = mShared;
     int32_t amount = 0;
     QImage picture;
     switch (picked.ChipVal) {
@@ -78,7 +74,7 @@ bool DragCanvas::Event_MouseDown(int32_t x, int32_t y) {
     case -4:
     case -5:
         // An empty field (or one reading 0) picks up nothing; the player fixes it first.
-        amount = HandPlacement::PresetAmount(PresetFieldText(-picked.ChipVal));
+        amount = HandPlacement::PresetAmount(mPresetAmountText(-picked.ChipVal));
         if (amount < 1)
             return false;
         picture = calcs.Screen().ChipFace(amount);
@@ -121,7 +117,7 @@ void DragCanvas::Event_MouseDrag(int32_t x, int32_t y) {
 }
 
 void DragCanvas::Event_MouseUp(int32_t x, int32_t y) {
-    CalcsModule& calcs = CalcsModule::Shared();
+    CalcsModule& calcs = mCalcs;
     const int32_t zone = CalcsModule::GetZone(x, y);
     // The chip leaves the hand whatever the drop does: a later gesture starts from nothing.
     const std::unique_ptr<DragChip> chip = std::move(mNewChip);
@@ -131,12 +127,6 @@ void DragCanvas::Event_MouseUp(int32_t x, int32_t y) {
         calcs.Screen().RedrawTable();
     ClearSprite();
     mChipDrawn = false;
-}
-
-QString DragCanvas::PresetFieldText(int32_t coin) const {
-    const QString name = "PAmt" + QString::number(coin) + "TF";
-    const QLineEdit* field = window()->findChild<QLineEdit*>(name);
-    return field ? field->text() : QString();
 }
 
 void DragCanvas::AddRailChip(const QImage& pic, int32_t x, int32_t y, int32_t value,
@@ -169,38 +159,11 @@ const DragChip* DragCanvas::RailChipHit(int32_t x, int32_t y) const {
     return nullptr;
 }
 
-void DragCanvas::RedrawTable(QPainter& g, int32_t x, int32_t y, int32_t w, int32_t h) {
-    const QImage& table = TableMedia::CrapsTableTop();
-    if (!table.isNull()) {
-        const QRect box(x, y, w, h);
-        g.drawImage(box, table, box);
-    }
-
-    const CalcsModule& calcs = CalcsModule::Shared();
-    for (const ImgObj& slot : calcs.Images) {
-        // A picture missing at start leaves an active slot empty: nothing to draw.
-        if (!slot.Active || slot.Img.isNull())
-            continue;
-        if (Meets(x, y, w, h, slot.ImgX, slot.ImgY, slot.Img.width(), slot.Img.height()))
-            g.drawImage(slot.ImgX, slot.ImgY, slot.Img);
-    }
-
-    for (int32_t i = ZoneTable::FirstZone; i <= ZoneTable::LastZone; ++i) {
-        const auto& zone = calcs.Zones[i];
-        if (!zone || zone->Value <= 0 || zone->LastChip.isNull())
-            continue;
-        const int32_t left = zone->SpotX - ZoneTable::ChipHalf;
-        const int32_t top = zone->SpotY - ZoneTable::ChipHalf;
-        if (Meets(x, y, w, h, left, top, ZoneTable::ChipSize, ZoneTable::ChipSize))
-            g.drawImage(left, top, zone->LastChip);
-    }
-}
-
 void DragCanvas::Animate(const FlightPath::Frames& frames,
                          const std::function<const QImage&(const FlightPath::Frame&)>& pictureOf,
                          FramePace pace) {
-    CalcsModule& calcs = CalcsModule::Shared();
-    TableShared& shared = TableShared::Shared();
+    CalcsModule& calcs = mCalcs;
+    TableShared& shared = mShared;
     QImage& buffer = shared.Buffer;
     if (buffer.isNull()) {
         buffer = QImage(ZoneTable::TableWidth, ZoneTable::TableHeight,
@@ -232,11 +195,11 @@ void DragCanvas::Animate(const FlightPath::Frames& frames,
     }
     // A flight of one frame leaves it on show: the buffer gets the clean table on a copy.
     if (!clean)
-        shared.Composer.Compose(buffer, TableComposer::Dice::WhenActive);
+        shared.Composer.Compose(calcs, buffer, TableComposer::Dice::WhenActive);
 }
 
 void DragCanvas::RollDices() {
-    CalcsModule& calcs = CalcsModule::Shared();
+    CalcsModule& calcs = mCalcs;
     if (!calcs.Images.empty())
         calcs.Images[0].Active = false;
     const QImage* tumbling[4] = {&calcs.DblDies01, &calcs.DblDies02, &calcs.DblDies03,
@@ -265,7 +228,7 @@ void DragCanvas::ShowPicture(const QImage& picture) {
 void DragCanvas::ShowComposed(QImage& buffer, TableComposer::Dice dice) {
     const bool onShow = !mShown.isNull() && mShown.cacheKey() == buffer.cacheKey();
     mShown = QImage();
-    const QRegion changed = TableShared::Shared().Composer.Compose(buffer, dice);
+    const QRegion changed = mShared.Composer.Compose(mCalcs, buffer, dice);
     mShown = buffer;
     if (!mSprite.isNull()) {
         mPending += QRect(mSpriteAt, mSprite.size());

@@ -15,16 +15,23 @@
 #include <memory>
 #include <vector>
 
-class QPainter;
+class CalcsModule;
+struct TableShared;
 
-// The table surface: the rail chips, the repaint of any rectangle of the table and what the
-// table currently shows. The table picture (its backdrop) is the window's backdrop too, so the
-// rail chips drawn into it are part of every later view of the table.
+// The table surface: the rail chips, the drags, the flights and what the table currently shows.
+// The table picture (its backdrop) is the window's backdrop too, so the rail chips drawn into it
+// are part of every later view of the table.
 class DragCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    explicit DragCanvas(QWidget* parent = nullptr);
+    // The text of a preset coin's amount (1 to 5) as the window shows it now.
+    using PresetAmountText = std::function<QString(int32_t coin)>;
+
+    // The game state it drops chips into and flies them over, the table's shared pictures and
+    // buffer, and where the preset coins' amounts are read.
+    DragCanvas(CalcsModule& calcs, TableShared& shared, PresetAmountText presetAmountText,
+               QWidget* parent = nullptr);
 
     // A press on a rail chip picks up a chip (true: the press owns the drag that follows); a
     // press off the rail chips may take the bet under it down. Declined presses return false.
@@ -34,9 +41,6 @@ public:
     void Event_MouseDrag(int32_t x, int32_t y);
     // The chip in the hand is dropped on the zone under the point: refused or booked.
     void Event_MouseUp(int32_t x, int32_t y);
-    // Whether the press being handled is a contextual click: the right button, or Ctrl with the
-    // left one.
-    bool IsContextualClick() const { return mContextualClick; }
     // The chip in the hand, or nullptr between gestures.
     const DragChip* ChipInHand() const { return mNewChip.get(); }
 
@@ -44,9 +48,6 @@ public:
     void AddRailChip(const QImage& pic, int32_t x, int32_t y, int32_t value, const QString& type);
     // The first rail chip whose box (both edges included) holds the point, or nullptr.
     const DragChip* RailChipHit(int32_t x, int32_t y) const;
-    // Repaints the table inside the rectangle into g: table picture, active overlays, zone chips.
-    // Pictures that meet the rectangle are drawn whole, not clipped.
-    static void RedrawTable(QPainter& g, int32_t x, int32_t y, int32_t w, int32_t h);
 
     // The dice flight: 44 frames of the tumbling dice, each after a pause of 2 units. Overlay
     // slot 0 (the last roll's dice) is switched off first.
@@ -89,9 +90,9 @@ private:
                  const std::function<const QImage&(const FlightPath::Frame&)>& pictureOf,
                  FramePace pace);
 
-    // The preset coin's amount as its field under the table shows it now.
-    QString PresetFieldText(int32_t coin) const;
-
+    CalcsModule& mCalcs;
+    TableShared& mShared;
+    PresetAmountText mPresetAmountText;
     const DragChip* mDragging = nullptr;
     int32_t mLastX = 0;
     int32_t mLastY = 0;

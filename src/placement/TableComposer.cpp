@@ -10,8 +10,7 @@ namespace {
 
 constexpr int32_t ZoneIds = 1000; // zone ids follow every overlay slot's
 
-const QImage& PictureOf(int32_t id) {
-    const CalcsModule& calcs = CalcsModule::Shared();
+const QImage& PictureOf(const CalcsModule& calcs, int32_t id) {
     if (id < ZoneIds)
         return calcs.Images[static_cast<std::size_t>(id)].Img;
     return calcs.Zones[id - ZoneIds]->LastChip;
@@ -19,8 +18,7 @@ const QImage& PictureOf(int32_t id) {
 
 } // namespace
 
-TableComposer::Scene TableComposer::SceneNow(Dice dice) {
-    const CalcsModule& calcs = CalcsModule::Shared();
+TableComposer::Scene TableComposer::SceneNow(const CalcsModule& calcs, Dice dice) {
     Scene scene;
     for (std::size_t slot = 0; slot < calcs.Images.size(); ++slot) {
         const ImgObj& img = calcs.Images[slot];
@@ -66,10 +64,10 @@ QRegion TableComposer::Changes(const Scene& before, const Scene& after) {
     return changed;
 }
 
-QRegion TableComposer::Compose(QImage& buffer, Dice dice) {
+QRegion TableComposer::Compose(const CalcsModule& calcs, QImage& buffer, Dice dice) {
     const QRect whole(0, 0, ZoneTable::TableWidth, ZoneTable::TableHeight);
     const QImage& table = TableMedia::CrapsTableTop();
-    Scene scene = SceneNow(dice);
+    Scene scene = SceneNow(calcs, dice);
 
     QRegion changed;
     if (buffer.size() != whole.size() || buffer.format() != QImage::Format_ARGB32_Premultiplied) {
@@ -99,7 +97,7 @@ QRegion TableComposer::Compose(QImage& buffer, Dice dice) {
         }
         for (const Item& item : mScene) {
             if (changed.intersects(QRect(item.At, item.Size)))
-                g.drawImage(item.At, PictureOf(item.Id));
+                g.drawImage(item.At, PictureOf(calcs, item.Id));
         }
     }
     mBufferKey = buffer.cacheKey();

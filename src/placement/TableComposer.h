@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+class CalcsModule;
+
 // Keeps the composed table up to date in one buffer: the table picture, the last roll's dice,
 // the active overlays and each zone's chip. It remembers which picture it drew where, so a
 // later composition repaints only the boxes whose pictures came, went or changed; every other
@@ -18,9 +20,10 @@ public:
     // the table view shows them, or only while the slot is active, as a flight's table does.
     enum class Dice { Always, WhenActive };
 
-    // Brings the buffer to the table as it stands now and returns the part that changed. A
-    // buffer it did not compose last (new, replaced or drawn into by others) is composed whole.
-    QRegion Compose(QImage& buffer, Dice dice);
+    // Brings the buffer to the table as the game state has it now and returns the part that
+    // changed. A buffer it did not compose last (new, replaced or drawn into by others) is
+    // composed whole.
+    QRegion Compose(const CalcsModule& calcs, QImage& buffer, Dice dice);
 
 private:
     struct Item {
@@ -32,7 +35,7 @@ private:
     };
     using Scene = std::vector<Item>;
 
-    static Scene SceneNow(Dice dice);
+    static Scene SceneNow(const CalcsModule& calcs, Dice dice);
     static QRegion Changes(const Scene& before, const Scene& after);
 
     Scene mScene;

@@ -7,7 +7,7 @@
 #include <QString>
 
 // The main window's shared properties beside the game state: they exist before the window does
-// and outlive it, so the canvas, the rules' screen and the tests all reach them by name.
+// and outlive it. The window hands them to its parts when it is put together; tests read them.
 // RollSpeed, StdFont and the overlay slots live in the game state (CalcsModule) because the
 // rules read them too.
 struct TableShared {

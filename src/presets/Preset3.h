@@ -32,7 +32,6 @@ public:
     QPushButton* OKBtn1() const { return mOKBtn1; }
     QPushButton* CancelBtn1() const { return mCancelBtn1; }
     QFrame* Placard(int row) const { return mPlacards.at(row); }
-    QLineEdit* PVal(int row) const { return mFields.at(row); }
     QLineEdit* P4Val() const { return mFields[0]; }
     QLineEdit* P5Val() const { return mFields[1]; }
     QLineEdit* P6Val() const { return mFields[2]; }

@@ -24,7 +24,6 @@ public:
     // In focus order: Hard 6, Hard 8, Hard 4, Hard 10.
     QFrame* Placard(int row) const { return mPlacards.at(row); }
     QLabel* ImageWell(int row) const { return mImageWells.at(row); }
-    QLineEdit* HVal(int row) const { return mFields.at(row); }
     QLineEdit* H6Val() const { return mFields[0]; }
     QLineEdit* H8Val() const { return mFields[1]; }
     QLineEdit* H4Val() const { return mFields[2]; }

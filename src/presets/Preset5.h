@@ -23,9 +23,8 @@ public:
     QPushButton* CancelBtn1() const { return mCancelBtn1; }
     QFrame* Placard1() const { return mPlacard1; }
     QLabel* StaticText1() const { return mStaticText1; }
-    QGroupBox* GroupBox(int row) const { return mGroupBoxes.at(row); }
     // Any 7, Any Craps, Horn 2, Horn 12, Horn 3, Horn 11, Horn Bet.
-    QLineEdit* PresetVal(int row) const { return mFields.at(row); }
+    QGroupBox* GroupBox(int row) const { return mGroupBoxes.at(row); }
     QLineEdit* Preset5_7Val() const { return mFields[HornRow]; }
 
 protected:

@@ -48,9 +48,6 @@ public:
     // intact until the new one is complete. True when the file was written.
     bool UnLoadConfig(const PresetChipTexts& presetChipTexts);
 
-    // The settings document; null until LoadConfig has run.
-    const QDomDocument& XMLdoc() const { return mDoc; }
-
     // The text of the first element of that name under the document element (its first text
     // child), or "" when there is none.
     static QString Xlocate(const QDomDocument& doc, const QString& key);

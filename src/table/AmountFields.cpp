@@ -10,11 +10,6 @@
 
 namespace {
 
-std::array<int32_t*, 5> PresetAmounts() {
-    CalcsModule& calcs = CalcsModule::Shared();
-    return {&calcs.PAmt1, &calcs.PAmt2, &calcs.PAmt3, &calcs.PAmt4, &calcs.PAmt5};
-}
-
 // The focus went on to another control of the field's window. A focus lost to another window
 // (the cashier, another program) or to a menu is no leaving of the field: its message would pop
 // up over that window. The field is checked when the focus next moves on inside the window.
@@ -26,8 +21,10 @@ bool FocusMovedWithinWindow(const QWidget* field) {
 
 } // namespace
 
-AmountFields::AmountFields(const Fields& fields, MessageBox showMessage, RollKey rollKey)
-    : mFields(fields), mShowMessage(std::move(showMessage)), mRollKey(std::move(rollKey)) {
+AmountFields::AmountFields(const Fields& fields, CalcsModule& calcs, MessageBox showMessage,
+                           RollKey rollKey)
+    : mFields(fields), mCalcs(calcs), mShowMessage(std::move(showMessage)),
+      mRollKey(std::move(rollKey)) {
     for (QLineEdit* field : mFields)
         field->installEventFilter(this);
 }
@@ -68,6 +65,10 @@ int32_t AmountFields::NumberOf(const QObject* watched) const {
             return static_cast<int32_t>(i + 1);
     }
     return 0;
+}
+
+std::array<int32_t*, 5> AmountFields::PresetAmounts() const {
+    return {&mCalcs.PAmt1, &mCalcs.PAmt2, &mCalcs.PAmt3, &mCalcs.PAmt4, &mCalcs.PAmt5};
 }
 
 void AmountFields::Open(int32_t n) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+class CalcsModule;
 class QKeyEvent;
 class QLineEdit;
 
@@ -20,13 +21,12 @@ public:
     using MessageBox = std::function<void(const QString&)>;
     using RollKey = std::function<void(QKeyEvent*)>;
 
-    AmountFields(const Fields& fields, MessageBox showMessage, RollKey rollKey);
+    // The amounts are read into and shown from the game state's preset amounts.
+    AmountFields(const Fields& fields, CalcsModule& calcs, MessageBox showMessage, RollKey rollKey);
 
     // By preset number, 1 to 5; nullptr for any other.
     QLineEdit* Field(int32_t n) const;
     void Open(int32_t n);
-    void GotFocus(int32_t n);
-    void LostFocus(int32_t n);
 
     // The game's preset amounts written into the fields.
     void ShowAmounts();
@@ -38,10 +38,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void GotFocus(int32_t n);
+    void LostFocus(int32_t n);
     // The preset number of a field, 0 for anything else.
     int32_t NumberOf(const QObject* watched) const;
+    std::array<int32_t*, 5> PresetAmounts() const;
 
     Fields mFields;
+    CalcsModule& mCalcs;
     MessageBox mShowMessage;
     RollKey mRollKey;
 };

@@ -61,8 +61,7 @@ QImage ChipFaces::Face(int32_t amount) {
     return face;
 }
 
-void ChipFaces::MakeBaseChips() {
-    TableShared& shared = TableShared::Shared();
+void ChipFaces::MakeBaseChips(TableShared& shared) {
     shared.Chip1 = Face(1);
     shared.Chip5 = Face(5);
     shared.Chip25 = Face(25);

@@ -123,10 +123,9 @@ void SetWhiteBase(QWidget* w) {
     w->setPalette(p);
 }
 
-QWidget* MakeResultsLog(QWidget* parent) {
+QWidget* MakeResultsLog(QWidget* parent, QTextDocument& document) {
     auto* log = new QPlainTextEdit(parent);
     // The control shows the rules' own log: the log is kept once, and trimmed in one place.
-    QTextDocument& document = CalcsModule::Shared().Log.Document();
     if (!qobject_cast<QPlainTextDocumentLayout*>(document.documentLayout()))
         document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
     log->setDocument(&document);
@@ -176,15 +175,15 @@ QWidget* MakePlacard(QWidget* parent) {
     return placard;
 }
 
-QWidget* Make(const ControlRow& row, QWidget* parent) {
+QWidget* Make(const ControlRow& row, QWidget* parent, const ControlTable::Sources& sources) {
     const QString caption = QString::fromUtf8(row.Caption);
     switch (row.Kind) {
     case ControlKind::TableCanvas:
-        return new DragCanvas(parent);
+        return new DragCanvas(sources.Calcs, sources.Shared, sources.PresetAmountText, parent);
     case ControlKind::PaintedPanel:
         return new EventCanvas(parent);
     case ControlKind::ResultsLog:
-        return MakeResultsLog(parent);
+        return MakeResultsLog(parent, sources.Calcs.Log.Document());
     case ControlKind::HistoryList:
         return MakeHistoryList(parent);
     case ControlKind::Label:
@@ -227,11 +226,11 @@ QWidget* Make(const ControlRow& row, QWidget* parent) {
 
 } // namespace
 
-void ControlTable::Build(QWidget* content) {
+void ControlTable::Build(QWidget* content, const Sources& sources) {
     QWidget* placard = nullptr;
     for (const ControlRow& row : Rows) {
         QWidget* parent = row.InPlacard && placard ? placard : content;
-        QWidget* control = Make(row, parent);
+        QWidget* control = Make(row, parent, sources);
         control->setObjectName(QLatin1String(row.Name));
         const QPoint origin = parent == content ? QPoint() : parent->pos();
         control->setGeometry(row.Left - origin.x(), row.Top - origin.y(), row.Width, row.Height);

@@ -20,10 +20,6 @@ void OddsButtons::MakeComeOdds() {
     ComeBetOdds(mCalcs).MakeAll();
 }
 
-void OddsButtons::MoveComeOddsBet(int32_t oddsZone, int32_t amount) {
-    ComeBetOdds(mCalcs).Slide(oddsZone, amount);
-}
-
 void OddsButtons::ComeOddsButtonReleased() {
     MakeComeOdds();
     mCalcs.ComeOddsPlacardOnOff();

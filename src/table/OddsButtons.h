@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 class CalcsModule;
 class QAbstractButton;
@@ -19,8 +18,6 @@ public:
     void MaxOddsClicked();
     // Odds behind every come and don't come bet on its number that has none.
     void MakeComeOdds();
-    // A chip of the amount slides from the rail onto the odds zone and is added there.
-    void MoveComeOddsBet(int32_t oddsZone, int32_t amount);
     // The come-odds button's click: the odds, the placard, and the button hides until the next
     // statistics refresh shows it again.
     void ComeOddsButtonReleased();

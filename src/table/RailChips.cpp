@@ -6,11 +6,10 @@
 #include "TableMedia.h"
 #include "TableShared.h"
 
-void RailChips::Lay(DragCanvas& table) {
-    const TableShared& shared = TableShared::Shared();
+void RailChips::Lay(DragCanvas& table, TableShared& shared) {
     const int32_t row = TableGeometry::ChipRow;
     table.AddRailChip(TableMedia::ChipBuy(), 28, row, -6, "BUY");
-    ChipFaces::MakeBaseChips();
+    ChipFaces::MakeBaseChips(shared);
     table.AddRailChip(shared.Chip100, TableGeometry::Chip100X, row, 100, "BET");
     table.AddRailChip(shared.Chip25, TableGeometry::Chip25X, row, 25, "BET");
     table.AddRailChip(shared.Chip5, TableGeometry::Chip5X, row, 5, "BET");

@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <QWidget>
 
-RollButton::RollButton(QWidget& button) : mButton(button) {
+RollButton::RollButton(QWidget& button, const CalcsModule& calcs) : mButton(button), mCalcs(calcs) {
 }
 
 void RollButton::RestOnRail(int top, QImage& table) {
     mButton.move(mButton.x(), top);
-    const QImage& picture = CalcsModule::Shared().RollDiceImg;
+    const QImage& picture = mCalcs.RollDiceImg;
     if (table.isNull() || picture.isNull())
         return;
     // Drawn into as decoded; only a format that cannot take blending is converted.
@@ -22,7 +22,7 @@ void RollButton::RestOnRail(int top, QImage& table) {
 }
 
 void RollButton::Paint(QPainter& g) const {
-    const QImage& picture = mOverride.isNull() ? CalcsModule::Shared().RollDiceImg : mOverride;
+    const QImage& picture = mOverride.isNull() ? mCalcs.RollDiceImg : mOverride;
     if (!picture.isNull())
         g.drawImage(QRect(0, 0, 94, 34), picture);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class CalcsModule;
 class QPainter;
 class QWidget;
 
@@ -11,7 +12,8 @@ class QWidget;
 // moment is drawn at once and gives way to the resting one at the next ordinary repaint.
 class RollButton {
 public:
-    explicit RollButton(QWidget& button);
+    // The resting picture is the game state's.
+    RollButton(QWidget& button, const CalcsModule& calcs);
 
     // Moves the button onto the chip rail at that height and draws its resting picture into the
     // table picture under it, so the backdrop shows it wherever the button does not.
@@ -25,5 +27,6 @@ public:
 
 private:
     QWidget& mButton;
+    const CalcsModule& mCalcs;
     QImage mOverride; // what the button shows until its next ordinary repaint
 };

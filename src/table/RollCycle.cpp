@@ -7,7 +7,8 @@
 #include "TableShared.h"
 #include "ZoneTable.h"
 
-RollCycle::RollCycle(RollTable& table, GameScreen& screen) : mTable(table), mScreen(screen) {
+RollCycle::RollCycle(RollTable& table, GameScreen& screen, CalcsModule& calcs, TableShared& shared)
+    : mTable(table), mScreen(screen), mCalcs(calcs), mShared(shared) {
 }
 
 void RollCycle::Roll() {
@@ -18,7 +19,7 @@ void RollCycle::Roll() {
     mRolling = true;
     RollOnce();
     mRolling = false;
-    mRequests.RollEnded(CalcsModule::Shared().Clock().NowMicroseconds());
+    mRequests.RollEnded(mCalcs.Clock().NowMicroseconds());
     // A close that came in during a pause is carried out now that every bet is settled.
     if (mCloseAfterRoll) {
         mCloseAfterRoll = false;
@@ -35,22 +36,22 @@ bool RollCycle::HoldClose() {
 }
 
 bool RollCycle::KeyPressStarts(int key, uint64_t eventMs, bool autoRepeat) {
-    const double now = CalcsModule::Shared().Clock().NowMicroseconds();
+    const double now = mCalcs.Clock().NowMicroseconds();
     return mRequests.KeyPressStarts(key, eventMs, autoRepeat, now) && !mRolling;
 }
 
 void RollCycle::KeyReleased(int key, uint64_t eventMs) {
-    mRequests.KeyReleased(key, eventMs, CalcsModule::Shared().Clock().NowMicroseconds());
+    mRequests.KeyReleased(key, eventMs, mCalcs.Clock().NowMicroseconds());
 }
 
 bool RollCycle::ClickStarts(uint64_t eventMs) {
-    const double now = CalcsModule::Shared().Clock().NowMicroseconds();
+    const double now = mCalcs.Clock().NowMicroseconds();
     return mRequests.ClickStarts(eventMs, now) && !mRolling;
 }
 
 void RollCycle::RollOnce() {
-    CalcsModule& calcs = CalcsModule::Shared();
-    TableShared& shared = TableShared::Shared();
+    CalcsModule& calcs = mCalcs;
+    TableShared& shared = mShared;
 
     const int32_t horn = calcs.GetZoneDollars(ZoneTable::HornBet);
     if (horn >= 1 && horn <= 3) {
@@ -107,7 +108,7 @@ void RollCycle::RollOnce() {
 }
 
 void RollCycle::SlidePuck(int32_t point) {
-    CalcsModule& calcs = CalcsModule::Shared();
+    CalcsModule& calcs = mCalcs;
     const int32_t slot = CalcsModule::PuckSlotFor(point);
     if (slot == 0 || calcs.Images.size() < 8)
         return;

@@ -4,16 +4,20 @@
 
 #include <cstdint>
 
+class CalcsModule;
 class GameScreen;
 class RollTable;
+struct TableShared;
 
 // One roll from the player's request to the next come-out: the dice, the history row, the
 // settlement, the point's puck, the moved come bets and the statistics, in that order. A roll
 // asked for while one runs, or made then and handed over after it, is dropped; a close asked
 // for during a roll is carried out as soon as the roll ends, before any other.
+// It is handed all it works on: the table it rolls on, the rules' screen, the game state and the
+// table's shared properties (the rolled pair's picture, the point mark).
 class RollCycle {
 public:
-    RollCycle(RollTable& table, GameScreen& screen);
+    RollCycle(RollTable& table, GameScreen& screen, CalcsModule& calcs, TableShared& shared);
 
     // Rolls now; nothing when a roll runs.
     void Roll();
@@ -33,6 +37,8 @@ private:
 
     RollTable& mTable;
     GameScreen& mScreen;
+    CalcsModule& mCalcs;
+    TableShared& mShared;
     RollRequests mRequests;
     bool mRolling = false;
     bool mCloseAfterRoll = false;

@@ -11,6 +11,13 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr char16_t PlatformLogo = u'\uF8FF';
+constexpr char16_t PointMarkStandIn = u'\u25CF';
+
+} // namespace
+
 RollHistory::RollHistory(QTableWidget& list) : mList(list) {
 }
 

@@ -15,11 +15,6 @@ class QTableWidget;
 // point set, made or sevened out), which colours the total's cell.
 class RollHistory {
 public:
-    // The mark written after the total of a roll that sets the point: the platform's logo where
-    // the list's font has a glyph for it, else a dot.
-    static constexpr char16_t PlatformLogo = u'\uF8FF';
-    static constexpr char16_t PointMarkStandIn = u'\u25CF';
-
     using Alignments = std::array<Qt::Alignment, 3>;
 
     explicit RollHistory(QTableWidget& list);
@@ -31,8 +26,9 @@ public:
     // The width of the two seen columns, and the width of the dice pictures.
     static constexpr int ColumnWidth = 32;
     static constexpr int SmallDiceWidth = 32;
-    const Alignments& ColumnAlignments() const { return mAlign; }
 
+    // The mark written after the total of a roll that sets the point: the platform's logo where
+    // the list's font has a glyph for it, else a dot.
     QString PointMark() const;
 
     void AddRow(const QImage& dice, const QString& total);

@@ -62,9 +62,13 @@ constexpr PresetHandler PresetHandlers[5] = {
 TableLayout::TableLayout() {
     Q_ASSERT(!sWindow);
     sWindow = this;
+    // The one game state and the table's shared properties are handed from here to every part
+    // of the window that works on them.
+    CalcsModule& calcs = CalcsModule::Shared();
+    TableShared& shared = TableShared::Shared();
     Layout();
-    CreateControls();
-    mView = std::make_unique<TableView>(*mCanvas1);
+    CreateControls(calcs, shared);
+    mView = std::make_unique<TableView>(*mCanvas1, shared);
     TableScreen::Controls shown;
     shown.Window = this;
     shown.Table = mCanvas1;
@@ -76,8 +80,8 @@ TableLayout::TableLayout() {
     shown.ComeOddsPlacard = mComeOddsPlacard;
     shown.ComeBetOdds = {mComeBetOdds[0], mComeBetOdds[1]};
     shown.ComeOddsButton = mCBOddsBtn;
-    mScreen = std::make_unique<TableScreen>(shown, *mView);
-    mRollCycle = std::make_unique<RollCycle>(*this, *mScreen);
+    mScreen = std::make_unique<TableScreen>(shown, *mView, calcs, shared);
+    mRollCycle = std::make_unique<RollCycle>(*this, *mScreen, calcs, shared);
     mLateMedia = new LateMedia(
         [this] {
             // The loader has said why; the window goes without saving anything.
@@ -85,7 +89,7 @@ TableLayout::TableLayout() {
             close();
         },
         this);
-    CalcsModule::Shared().AttachScreen(mScreen.get());
+    calcs.AttachScreen(mScreen.get());
     WindowServices::SetDialogHost(this, &WindowNotifier::Shared());
 }
 
@@ -121,13 +125,14 @@ void TableLayout::Layout() {
     static_cast<EventCanvas*>(mContent)->Paint = [this](QPainter& g) { Event_Paint(g); };
 }
 
-void TableLayout::CreateControls() {
-    CreateControls0();
-}
-
-void TableLayout::CreateControls0() {
+void TableLayout::CreateControls(CalcsModule& calcs, TableShared& shared) {
     QWidget* c = mContent;
-    ControlTable::Build(c);
+    // The table canvas reads a preset coin's amount from its field when the coin is picked up.
+    const auto presetAmountText = [this](int32_t coin) {
+        const QLineEdit* field = mAmountFields->Field(coin);
+        return field ? field->text() : QString();
+    };
+    ControlTable::Build(c, {calcs, shared, presetAmountText});
     mCanvas1 = ControlTable::Find<DragCanvas>(c, "Canvas1");
     mResultsMsg = ControlTable::Find<QPlainTextEdit>(c, "ResultsMsg");
     mHistoryList = ControlTable::Find<QTableWidget>(c, "HistoryList");
@@ -155,25 +160,21 @@ void TableLayout::CreateControls0() {
     mCBOddsBtn = ControlTable::Find<EventCanvas>(c, "CBOddsBtn");
     mHistory = std::make_unique<RollHistory>(*mHistoryList);
     mAmountFields = std::make_unique<AmountFields>(
-        mPAmt, [this](const QString& text) { mScreen->ShowMessage(text); },
+        mPAmt, calcs, [this](const QString& text) { mScreen->ShowMessage(text); },
         [this](QKeyEvent* key) {
             if (key->type() == QEvent::KeyRelease)
                 keyReleaseEvent(key);
             else
                 keyPressEvent(key);
         });
-    mRollButton = std::make_unique<RollButton>(*mRollDiceBtn);
+    mRollButton = std::make_unique<RollButton>(*mRollDiceBtn, calcs);
     mOddsButtons = std::make_unique<OddsButtons>(
-        CalcsModule::Shared(), *mCBOddsBtn,
-        std::array<QAbstractButton*, 2>{mComeBetOdds[0], mComeBetOdds[1]});
+        calcs, *mCBOddsBtn, std::array<QAbstractButton*, 2>{mComeBetOdds[0], mComeBetOdds[1]});
     WireControls();
 }
 
 void TableLayout::WireControls() {
-    Canvas1_Open();
-
     mHistory->InstallPainter();
-    mHistoryList->viewport()->installEventFilter(this);
     HistoryList_Open();
 
     for (int n = 1; n <= 5; ++n)
@@ -262,7 +263,7 @@ bool TableLayout::Event_Open() {
 
     mRollButton->RestOnRail(TableGeometry::ChipRow + 8, TableMedia::CrapsTableTop());
 
-    RailChips::Lay(*mCanvas1);
+    RailChips::Lay(*mCanvas1, TableShared::Shared());
 
     mAmountFields->ShowAmounts();
 
@@ -359,25 +360,7 @@ void TableLayout::CloseTable() {
     close();
 }
 
-void TableLayout::DoMakeComeOdds() {
-    mOddsButtons->MakeComeOdds();
-}
-
-void TableLayout::MoveComeOddsBet(int32_t oddsZone, int32_t amount) {
-    mOddsButtons->MoveComeOddsBet(oddsZone, amount);
-}
-
 // ---------------------------------------------------------------- side controls
-
-void TableLayout::Canvas1_Paint(QPainter&) {
-}
-
-void TableLayout::Canvas1_Open() {
-}
-
-bool TableLayout::HistoryList_MouseDown(int32_t, int32_t) {
-    return false;
-}
 
 void TableLayout::SetAudioIcon(const QImage& picture) {
     mAudioBtn->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
@@ -496,8 +479,6 @@ bool TableLayout::eventFilter(QObject* watched, QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint p = mouse->position().toPoint();
     const bool contextual = mouse->button() == Qt::RightButton;
-    if (mHistoryList && watched == mHistoryList->viewport())
-        return HistoryList_MouseDown(p.x(), p.y());
     if (watched == mCashierBtn)
         return CashierBtn_MouseDown(p.x(), p.y(), contextual);
     for (std::size_t i = 0; i < mPreset.size(); ++i) {

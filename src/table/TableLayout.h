@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 
+class CalcsModule;
 class ComeBetOddsButton;
 class DragCanvas;
 class EventCanvas;
@@ -36,6 +37,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QToolButton;
+struct TableShared;
 
 // The craps table: the one main window. It builds the controls and turns the player's clicks
 // into calls of the rules; what the rules show goes through its screen (TableScreen), a roll
@@ -49,9 +51,6 @@ public:
     // Content size: the window has this one size.
     static constexpr int32_t Width = 1000;
     static constexpr int32_t Height = 720;
-    // The point mark where the font has no glyph for the platform's private-use logo.
-    static constexpr char16_t PointMarkStandIn = RollHistory::PointMarkStandIn;
-    static constexpr char16_t PlatformLogo = RollHistory::PlatformLogo;
 
     TableLayout();
     ~TableLayout() override;
@@ -63,8 +62,7 @@ public:
 
     // ---- Build steps, run while the window is constructed
     void Layout();
-    void CreateControls();
-    void CreateControls0();
+    void CreateControls(CalcsModule& calcs, TableShared& shared);
 
     // ---- Control accessors
     DragCanvas* Canvas1() const { return mCanvas1; }
@@ -114,17 +112,7 @@ public:
     QAction* EditUndo() const { return MenuItem("EditUndo"); }
 
     // ---- Control handlers
-    void Canvas1_Paint(QPainter& g);
-    void Canvas1_Open();
-    bool HistoryList_CellBackgroundPaint(QPainter& g, const QRect& cell, int32_t row,
-                                         int32_t column) {
-        mHistory->PaintCellBackground(g, cell, row, column);
-        return false;
-    }
-    bool HistoryList_MouseDown(int32_t x, int32_t y);
     void HistoryList_Open() { mHistory->Open(); }
-    void PAmtTF_GotFocus(int32_t n) { mAmountFields->GotFocus(n); }
-    void PAmtTF_LostFocus(int32_t n) { mAmountFields->LostFocus(n); }
     void PAmtTF_Open(int32_t n) { mAmountFields->Open(n); }
     void Canvas2_Paint(QPainter& g) { mScreen->PaintMoneyPanel(g); }
     void AudioBtn_Action();
@@ -165,7 +153,6 @@ public:
     // ---- The table view and chip faces
     void ShowImages() override { mView->Compose(); }
     static QImage GetChipFace(int32_t amount) { return ChipFaces::Face(amount); }
-    static void GenBaseChips() { ChipFaces::MakeBaseChips(); }
     // A roll that comes before the media the first paint left for later loads them first.
     void DoRollDice() {
         if (mLateMedia->Load())
@@ -175,8 +162,6 @@ public:
     bool LoadLateMedia() { return mLateMedia->Load(); }
     // The start ended after the table was shown: a loader asked to quit.
     bool StartEndedEarly() const { return mLateMedia->QuitAsked(); }
-    void DoMakeComeOdds();
-    void MoveComeOddsBet(int32_t oddsZone, int32_t amount);
 
     // Top-left corner of the window when it opens on a screen with that available area:
     // centred, 30 pixels above the middle, never less than 50 below the area's top.

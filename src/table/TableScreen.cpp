@@ -14,15 +14,16 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-TableScreen::TableScreen(const Controls& controls, TableView& view)
-    : mControls(controls), mView(view) {
+TableScreen::TableScreen(const Controls& controls, TableView& view, const CalcsModule& calcs,
+                         const TableShared& shared)
+    : mControls(controls), mView(view), mCalcs(calcs), mShared(shared) {
 }
 
 void TableScreen::PaintMoneyPanel(QPainter& g) const {
     g.fillRect(0, 0, 112, 68, Qt::black);
     if (!mHasStats)
         return;
-    QFont font(CalcsModule::Shared().StdFont);
+    QFont font(mCalcs.StdFont);
     font.setPixelSize(16);
     g.setFont(font);
     // Each line is centred on x 50 with its baseline on the anchor's y.
@@ -39,10 +40,6 @@ void TableScreen::RepaintNow() {
     // Only what is pending: repainting every control on every frame would cost far more.
     if (mControls.Window->isVisible())
         QCoreApplication::sendPostedEvents(mControls.Window, QEvent::UpdateRequest);
-}
-
-void TableScreen::LogPrepended(const QString&) {
-    // The log control shows the rules' own document, which holds the message already.
 }
 
 void TableScreen::SetStatusText(const QString& text) {
@@ -99,7 +96,7 @@ void TableScreen::FlyChip(const QImage& chip, const FlightPath::Frames& frames) 
 }
 
 void TableScreen::ShowWinnerFrame(const QImage& highlight, int32_t x, int32_t y, bool lit) {
-    if (TableShared::Shared().Buffer.isNull())
+    if (mShared.Buffer.isNull())
         mView.Compose();
     // The highlight lies over the table, never in it, so taking it away repaints one box.
     if (lit)
@@ -107,10 +104,6 @@ void TableScreen::ShowWinnerFrame(const QImage& highlight, int32_t x, int32_t y,
     else
         mControls.Table->ClearSprite();
     mControls.Table->PaintPending();
-}
-
-void TableScreen::ClearWinnerFrame(int32_t, int32_t) {
-    // The buffer never held the highlight: the table under it is already clean.
 }
 
 QImage TableScreen::ChipFace(int32_t amount) {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class CalcsModule;
 class DragCanvas;
 class QLabel;
 class QPainter;
@@ -12,10 +13,12 @@ class QPlainTextEdit;
 class QRadioButton;
 class QWidget;
 class TableView;
+struct TableShared;
 
 // The rules' screen on the table window: the results log, the status text, the statistics and
 // the money panel, messages, the come-odds placard and button, chip flights, winner flashes,
-// sounds and redraws. It is handed the controls it shows things in.
+// sounds and redraws. It is handed the controls it shows things in, the game state whose font
+// the money panel uses and the table's shared buffer.
 class TableScreen : public GameScreen {
 public:
     struct Controls {
@@ -31,7 +34,8 @@ public:
         QWidget* ComeOddsButton = nullptr;
     };
 
-    TableScreen(const Controls& controls, TableView& view);
+    TableScreen(const Controls& controls, TableView& view, const CalcsModule& calcs,
+                const TableShared& shared);
 
     // The money panel: the rail and the up/down lines of the last statistics refresh.
     void PaintMoneyPanel(QPainter& g) const;
@@ -39,7 +43,6 @@ public:
     // Paints everything pending now, without recomposing the table.
     void RepaintNow();
 
-    void LogPrepended(const QString& message) override;
     void SetStatusText(const QString& text) override;
     void ShowStatistics(const StatsFigures& figures) override;
     void ShowMessage(const QString& text) override;
@@ -51,7 +54,6 @@ public:
     void FlyChipToHouse(const QImage& chip, int32_t x, int32_t y) override;
     void FlyChip(const QImage& chip, const FlightPath::Frames& frames) override;
     void ShowWinnerFrame(const QImage& highlight, int32_t x, int32_t y, bool lit) override;
-    void ClearWinnerFrame(int32_t x, int32_t y) override;
     QImage ChipFace(int32_t amount) override;
     void RedrawTable() override;
     void UpdateNow() override;
@@ -59,6 +61,8 @@ public:
 private:
     Controls mControls;
     TableView& mView;
+    const CalcsModule& mCalcs;
+    const TableShared& mShared;
     StatsFigures mStats;
     bool mHasStats = false;
 };

@@ -78,7 +78,6 @@ public:
     void ShowWinnerFrame(const QImage&, int32_t x, int32_t y, bool lit) override {
         Flashes.push_back({x, y, lit});
     }
-    void ClearWinnerFrame(int32_t, int32_t) override {}
     QImage ChipFace(int32_t) override {
         QImage face(44, 44, QImage::Format_ARGB32);
         face.fill(Qt::red);

@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -285,29 +284,6 @@ TEST_F(CanvasTest, RailChipHitCountsBothEdgesAndNothingBetweenChips) {
     EXPECT_EQ(canvas.RailChipHit(29, 521)->ChipVal, -6);
     EXPECT_EQ(canvas.RailChipHit(842, 520)->ChipVal, -5);
     EXPECT_EQ(canvas.RailChipHit(842, 520)->Type, "PRESET");
-}
-
-TEST_F(CanvasTest, RedrawTableDrawsWhatMeetsTheRectangleWhole) {
-    ASSERT_TRUE(OpenWithMedia());
-    QImage chip(44, 44, QImage::Format_ARGB32_Premultiplied);
-    chip.fill(Qt::red);
-    Calcs().Zone(1).Value = 10; // chip box 378..421 x 430..473
-    Calcs().Zone(1).LastChip = chip;
-
-    QImage target(894, 570, QImage::Format_ARGB32_Premultiplied);
-    target.fill(Qt::white);
-    {
-        QPainter g(&target);
-        DragCanvas::RedrawTable(g, 300, 430, 78, 10); // ends on the chip's left edge
-    }
-    EXPECT_EQ(At(target, 400, 452), QColor(Qt::white));
-    EXPECT_EQ(At(target, 300, 430), TestMedia::Table);
-    {
-        QPainter g(&target);
-        DragCanvas::RedrawTable(g, 300, 430, 79, 10); // one pixel of overlap
-    }
-    EXPECT_EQ(At(target, 420, 472), QColor(Qt::red)); // the whole chip, beyond the rectangle
-    EXPECT_EQ(At(target, 500, 500), QColor(Qt::white));
 }
 
 // ---------------------------------------------------------------- placing the window
