@@ -30,7 +30,7 @@ TEST_P(ComeBetOddsTest, OneClick) {
 
     ComeBetOdds(Calcs).MakeAll();
 
-    EXPECT_EQ(Screen.Events, c.Events);
+    EXPECT_EQ(Timeline(), c.Events);
     const int64_t onTable = ExpectZonesHold(c.Left);
     EXPECT_EQ(Calcs.Rail, c.BankRoll - onTable);
 }
@@ -146,7 +146,7 @@ TEST_F(ComeOddsSlideBookingTest, SlideAddsToTheZoneAsABetAndRefreshes) {
     EXPECT_EQ(Calcs.Zone(29).Value, 15);
     EXPECT_EQ(Calcs.Zone(29).Type, "BET");
     EXPECT_FALSE(Calcs.Zone(29).LastChip.isNull());
-    EXPECT_EQ(Screen.Events, QStringList{"fly:52"});
+    EXPECT_EQ(Screen.Events, (QStringList{"fly:52", "redraw"}));
     EXPECT_EQ(Screen.Redraws, 1);
     ASSERT_FALSE(Screen.Stats.empty());
     EXPECT_EQ(Screen.Stats.back().OnTable, 15);
