@@ -31,7 +31,7 @@ TEST_P(ComeBetOddsTest, OneClick) {
 
     ComeBetOdds(Calcs).MakeAll();
 
-    EXPECT_EQ(Screen.Events, c.Events);
+    EXPECT_EQ(Timeline(), c.Events);
     const int64_t onTable = ExpectZonesHold(c.Left);
     EXPECT_EQ(Calcs.Rail, c.BankRoll - onTable);
 }
@@ -147,7 +147,7 @@ TEST_F(ComeOddsSlideBookingTest, SlideAddsToTheZoneAsABetAndRefreshes) {
     EXPECT_EQ(Calcs.Zone(ZoneTable::ComeOdds6).Value, 15);
     EXPECT_EQ(Calcs.Zone(ZoneTable::ComeOdds6).Type, "BET");
     EXPECT_FALSE(Calcs.Zone(ZoneTable::ComeOdds6).LastChip.isNull());
-    EXPECT_EQ(Screen.Events, QStringList{"fly:52"});
+    EXPECT_EQ(Screen.Events, (QStringList{"fly:52", "redraw"}));
     EXPECT_EQ(Screen.Redraws, 1);
     ASSERT_FALSE(Screen.Stats.empty());
     EXPECT_EQ(Screen.Stats.back().OnTable, 15);

@@ -30,6 +30,7 @@ struct DropCase {
     QStringList Log; // lines written, oldest first
     std::map<int32_t, Stake> After;
     bool AutoBuy = true;
+    bool Placard = false; // the come-odds placard shows after the drop
 };
 
 void PrintTo(const DropCase& c, std::ostream* os) {
@@ -63,6 +64,16 @@ TEST_P(DropTest, RefusesOrBooksAsTheZoneAllows) {
     EXPECT_EQ(Screen.Messages, c.Refusal.isEmpty() ? QStringList() : QStringList{c.Refusal});
     EXPECT_EQ(Screen.Log, c.Log);
     EXPECT_EQ(Screen.Redraws, 1); // the table is recomposed once, whatever happened
+    // ... after the booking's lines or the refusal's box: a refused chip stays where it was
+    // dropped while its message is read.
+    QStringList events;
+    for (const QString& line : c.Log)
+        events << "log:" + line;
+    if (!c.Refusal.isEmpty())
+        events << "message:" + c.Refusal;
+    events << "redraw";
+    EXPECT_EQ(Screen.Events, events);
+    EXPECT_EQ(Screen.PlacardVisible, c.Placard);
     int64_t added = 0;
     for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
         const auto after = c.After.find(zone);
@@ -224,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  {"Lay 10: Added $25 Bet."},
                  {{59, {25, "BET"}}}},
+        // Odds on the come-out bring up the come-odds placard.
         DropCase{"ComeOddsComingOut",
                  0,
                  {{45, {10}}},
@@ -232,7 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "BET",
                  "",
                  {"Come 10 Odds: Added $25 Bet."},
-                 {{32, {25, "BET"}}}},
+                 {{32, {25, "BET"}}},
+                 true,
+                 true},
         DropCase{"ComeOddsWithoutAComeBet",
                  8,
                  {},
@@ -256,6 +270,16 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {{8, {12}}},
                  8,
+                 0,
+                 "BUY",
+                 "The BUY marker is never placed on the Place 6 or 8.",
+                 {},
+                 {}},
+        // Place 6 and 8 are refused as such, also when they hold no bet.
+        DropCase{"BuyOnEmptyPlace6",
+                 0,
+                 {},
+                 7,
                  0,
                  "BUY",
                  "The BUY marker is never placed on the Place 6 or 8.",

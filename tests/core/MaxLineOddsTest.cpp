@@ -29,7 +29,7 @@ TEST_P(MaxLineOddsTest, OneClick) {
 
     MaxLineOdds(Calcs).Make();
 
-    EXPECT_EQ(Screen.Events, c.Events);
+    EXPECT_EQ(Timeline(), c.Events);
     const int64_t onTable = ExpectZonesHold(c.Left);
     // Money only moves between the rail and the table: none is made or lost.
     Calcs.ShowStats();

@@ -4,6 +4,7 @@
 #include "ZoneTable.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <map>
@@ -23,6 +24,13 @@ protected:
         for (auto [zone, dollars] : bets)
             Bet(zone, dollars);
         Calcs.ShowStats();
+    }
+
+    // The screen's timeline without the table's recompositions, which these cases leave out.
+    QStringList Timeline() const {
+        QStringList events = Screen.Events;
+        events.removeAll("redraw");
+        return events;
     }
 
     // Every zone holds what `left` gives it, the others nothing; returns the dollars on the

@@ -221,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 0, 5, false, 1431655766},
                  nullptr},
         DropCase{"HugeLayWinStaysExact", Rule::Lay, 6, {Max32, 0, 100, false, Max32}, nullptr},
-        DropCase{"HugeComeBet", Rule::Come, 29, {Max32, 0, 100, true, 0}, nullptr},
+        // 5 x 1717986920 wraps to $8 in 32 bits, below the $100 on the zone.
+        DropCase{"HugeComeBet", Rule::Come, 29, {1717986920, 0, 100, true, 0}, nullptr},
         DropCase{"HugeDontComeBet", Rule::Come, 37, {Max32, 0, 100, false, Max32}, nullptr},
         // ... nor may odds plus chip wrap into an acceptance.
         DropCase{"OddsPlusChipDoNotWrap",
@@ -229,8 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {10, Max32 - 2, 5, true, 0},
                  "$30 Odds limit of 3X surpassed on Pass Line bet of $10"},
+        // A limit of $5000000000 wraps to $705032704 in 32 bits, below the total of Max32.
         DropCase{
-            "LimitPast32BitsAccepts", Rule::Come, 29, {1000000000, Max32, 1, true, 0}, nullptr},
+            "LimitPast32BitsAccepts", Rule::Come, 29, {1000000000, Max32 - 1, 1, true, 0}, nullptr},
         DropCase{"TotalPast32BitsAgainstALimitJustBelow",
                  Rule::Come,
                  29,

@@ -46,6 +46,29 @@ TEST_F(DragTest, TheChipInTheHandFollowsThePointerOverAnUnchangedTable) {
     EXPECT_EQ(Calcs().OnTable, 0);
 }
 
+TEST_F(DragTest, EveryRailChipIsCarriedAsItsOwnPicture) {
+    Window->PAmt4TF()->setText("60");
+    const struct {
+        const char* Chip;
+        int Left;
+        QImage Picture;
+    } chips[] = {
+        {"BUY", BuyX, TableMedia::ChipBuy()},
+        {"$100", Chip100X, TableLayout::GetChipFace(100)},
+        {"$25", Chip25X, TableLayout::GetChipFace(25)},
+        {"$5", Chip5X, TableLayout::GetChipFace(5)},
+        {"$1", Chip1X, TableLayout::GetChipFace(1)},
+        {"coin of $60", GoldX(4), TableLayout::GetChipFace(60)},
+    };
+    for (const auto& c : chips) {
+        QTest::mousePress(&Canvas(), Qt::LeftButton, {}, RailChip(c.Left));
+        QTest::mouseMove(&Canvas(), {500, 300});
+        EXPECT_EQ(Box(Seen(), 500 - 22, 300 - 22), Face(c.Picture)) << c.Chip;
+        QTest::mouseRelease(&Canvas(), Qt::LeftButton, {}, {500, 300}); // on no zone
+    }
+    EXPECT_EQ(Calcs().OnTable, 0);
+}
+
 TEST_F(DragTest, APassLineDropWithAPointOnIsRefusedAndChangesNothing) {
     PointOn(6);
     Window->ShowImages();
@@ -73,10 +96,14 @@ TEST_F(DragTest, AChipLeftFromARefusedDropIsNeverBookedByALaterPress) {
     PointOn(6);
     Drag(RailChip(Chip25X), {{400, 480}, PassLine}); // refused
     Window->PAmt2TF()->setText("");
+    const QString log = Window->ResultsMsg()->toPlainText();
     Drag(RailChip(GoldX(2)), {{400, 380}, {400, 350}}); // an empty coin: declined silently
     EXPECT_EQ(Messages, QStringList{NoPassLine});
     EXPECT_EQ(Calcs().OnTable, 0);
     EXPECT_EQ(Calcs().Zone(ZoneTable::Field).Value, 0);
+    // Not even a $0 chip: nothing logged, nothing booked on the Field.
+    EXPECT_EQ(Window->ResultsMsg()->toPlainText(), log);
+    EXPECT_TRUE(Calcs().Zone(ZoneTable::Field).Type.isEmpty());
 }
 
 TEST_F(DragTest, TheGestureBelongsToThePressThatStartedIt) {

@@ -115,7 +115,7 @@ TEST_P(PresetLayTest, LaysThePatternOrRefusesWithNothingChanged) {
 
     QStringList events;
     for (const QString& e : Laying.Events) {
-        if (!e.startsWith("sound:"))
+        if (!e.startsWith("sound:") && e != "redraw")
             events << e;
     }
     EXPECT_EQ(events, c.Events);

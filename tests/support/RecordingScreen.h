@@ -41,7 +41,9 @@ public:
     bool ComeOddsButtonVisible = false;
     int Redraws = 0;
     int Updates = 0;
-    QStringList Events; // a coarse timeline: "log", "sound:<file>", "house:<x>", "rail:<x>"
+    // A coarse timeline: "log:<line>", "message:<text>", "sound:<file>", "house:<x>,<y>",
+    // "rail:<x>,<y>", "fly:<frames>", "redraw".
+    QStringList Events;
 
     void LogPrepended(const QString& message) override {
         Log << message;
@@ -83,6 +85,9 @@ public:
         face.fill(Qt::red);
         return face;
     }
-    void RedrawTable() override { ++Redraws; }
+    void RedrawTable() override {
+        ++Redraws;
+        Events << "redraw";
+    }
     void UpdateNow() override { ++Updates; }
 };
