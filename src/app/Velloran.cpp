@@ -90,7 +90,7 @@ QUrl Velloran::HelpUrl() {
 }
 
 bool Velloran::HelpMenuItem1_Action() {
-    WindowServices::Current().OpenUrl(HelpUrl());
+    WindowServices::OpenPage(HelpUrl());
     return true;
 }
 
@@ -109,7 +109,7 @@ int Velloran::RunInGameDir() {
     // Held until the run ends: the close's save is the last thing the file sees of this game.
     SettingsLock lock;
     if (lock.TryLock() == SettingsLock::Outcome::HeldByOtherGame) {
-        WindowServices::Current().ShowMessage(SettingsLock::AlreadyRunningText);
+        WindowServices::Current().Messages->ShowMessage(SettingsLock::AlreadyRunningText);
         return 1;
     }
     ApplicationAddMenuHandlers();

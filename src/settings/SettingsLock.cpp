@@ -1,12 +1,13 @@
 #include "SettingsLock.h"
 
+#include "MessageText.h"
 #include "SettingsFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 const QString SettingsLock::AlreadyRunningText =
-    QString("Velloran is already running.") + QChar(13) + "Quitting the program.";
+    QString("Velloran is already running.") + MessageText::CR + "Quitting the program.";
 
 QString SettingsLock::LockPath() {
     const QString file = SettingsFile::FilePath();

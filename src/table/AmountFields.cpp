@@ -26,8 +26,8 @@ bool FocusMovedWithinWindow(const QWidget* field) {
 
 } // namespace
 
-AmountFields::AmountFields(const Fields& fields, MessageBox showMessage, RollKey rollKey)
-    : mFields(fields), mShowMessage(std::move(showMessage)), mRollKey(std::move(rollKey)) {
+AmountFields::AmountFields(const Fields& fields, Notifier& notifier, RollKey rollKey)
+    : mFields(fields), mNotifier(notifier), mRollKey(std::move(rollKey)) {
     for (QLineEdit* field : mFields)
         field->installEventFilter(this);
 }
@@ -97,7 +97,8 @@ void AmountFields::LostFocus(int32_t n) {
     if (amount < 1) {
         amount = 1;
         field->setText("1");
-        mShowMessage("Preset Amount " + QString::number(n) + " must be greater than Zero.");
+        mNotifier.ShowMessage("Preset Amount " + QString::number(n) +
+                              " must be greater than Zero.");
     }
 }
 

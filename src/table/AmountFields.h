@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Notifier.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,10 +19,9 @@ class QLineEdit;
 class AmountFields : public QObject {
 public:
     using Fields = std::array<QLineEdit*, 5>;
-    using MessageBox = std::function<void(const QString&)>;
     using RollKey = std::function<void(QKeyEvent*)>;
 
-    AmountFields(const Fields& fields, MessageBox showMessage, RollKey rollKey);
+    AmountFields(const Fields& fields, Notifier& notifier, RollKey rollKey);
 
     // By preset number, 1 to 5; nullptr for any other.
     QLineEdit* Field(int32_t n) const;
@@ -42,6 +43,6 @@ private:
     int32_t NumberOf(const QObject* watched) const;
 
     Fields mFields;
-    MessageBox mShowMessage;
+    Notifier& mNotifier;
     RollKey mRollKey;
 };
