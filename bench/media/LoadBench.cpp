@@ -11,7 +11,7 @@
 
 namespace {
 
-class Silent : public MediaNotifier {
+class Silent : public Notifier {
 public:
     int Count = 0;
     void ShowMessage(const QString&) override { ++Count; }

@@ -5,7 +5,6 @@
 #include "GameFolder.h"
 #include "TableLayout.h"
 #include "TableShared.h"
-#include "WindowServices.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -32,7 +31,6 @@ public:
 class FullTable {
 public:
     FullTable() {
-        WindowServices::Current().ShowMessage = [](const QString&) {};
         GameFolder::SetPath(QStringLiteral(VELLORAN_BUNDLE_DIR));
         mWindow = std::make_unique<TableLayout>();
         mWindow->Event_Open();

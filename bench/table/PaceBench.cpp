@@ -5,7 +5,6 @@
 #include "DragCanvas.h"
 #include "GameFolder.h"
 #include "TableLayout.h"
-#include "WindowServices.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -31,7 +30,6 @@ double WallSeconds() {
 TableLayout& Table() {
     static TableLayout* window = [] {
         GameFolder::SetPath(QStringLiteral(VELLORAN_BUNDLE_DIR));
-        WindowServices::Current().ShowMessage = [](const QString&) {};
         TableLayout* w = &TableLayout::Window();
         w->Event_Open();
         w->LoadLateMedia();

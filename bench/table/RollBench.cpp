@@ -11,7 +11,6 @@
 #include "TableLayout.h"
 #include "TableMedia.h"
 #include "TableShared.h"
-#include "WindowServices.h"
 
 #include <QApplication>
 #include <QFile>
@@ -67,7 +66,6 @@ class Session {
 public:
     Session() : mDice(mSource) {
         GameFolder::SetPath(QStringLiteral(VELLORAN_BUNDLE_DIR));
-        WindowServices::Current().ShowMessage = [](const QString&) {};
         mWindow = &TableLayout::Window();
         mWindow->Event_Open();
         mWindow->LoadLateMedia();

@@ -5,7 +5,6 @@
 #include "TableLayout.h"
 #include "TableMedia.h"
 #include "TableShared.h"
-#include "WindowServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +40,6 @@ template <typename Work> double Time(Work&& work) {
 
 void BM_ShowImagesAllZonesBesideABackdropCopy(benchmark::State& state) {
     CalcsModule& calcs = CalcsModule::Shared();
-    WindowServices::Current().ShowMessage = [](const QString&) {};
     GameFolder::SetPath(QStringLiteral(VELLORAN_BUNDLE_DIR));
     TableLayout window;
     if (!window.Event_Open() || !window.LoadLateMedia()) {

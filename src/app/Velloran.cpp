@@ -90,7 +90,7 @@ QUrl Velloran::HelpUrl() {
 }
 
 bool Velloran::HelpMenuItem1_Action() {
-    WindowServices::Current().OpenUrl(HelpUrl());
+    WindowServices::OpenPage(HelpUrl());
     return true;
 }
 
@@ -110,7 +110,7 @@ int Velloran::RunInGameDir() {
     SettingsLock lock;
     const SettingsLock::Outcome locked = lock.TryLock();
     if (!lock.Message().isEmpty())
-        WindowServices::Current().ShowMessage(lock.Message());
+        WindowServices::Current().Messages->ShowMessage(lock.Message());
     if (locked == SettingsLock::Outcome::HeldByOtherGame)
         return 1;
     ApplicationAddMenuHandlers();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FlightPath.h"
+#include "Notifier.h"
 #include "SoundClip.h"
 #include "StatsFigures.h"
 
@@ -9,9 +10,10 @@
 
 #include <cstdint>
 
-// Everything the rules need of the screen. The main window implements it; tests record it.
-// Money and zones never change here: the rules change them, then ask the screen to show it.
-class GameScreen {
+// Everything the rules need of the screen, its message boxes included. The main window
+// implements it; tests record it. Money and zones never change here: the rules change them, then
+// ask the screen to show it.
+class GameScreen : public Notifier {
 public:
     virtual ~GameScreen() = default;
 
@@ -20,8 +22,6 @@ public:
     virtual void LogPrepended(const QString& /*message*/) {}
     virtual void SetStatusText(const QString& text) = 0;
     virtual void ShowStatistics(const StatsFigures& figures) = 0;
-    // A modal message box; a carriage return in the text starts a new line.
-    virtual void ShowMessage(const QString& text) = 0;
 
     virtual void SetComeOddsPlacardVisible(bool visible) = 0;
     virtual void SelectComeBetOdds(bool on) = 0;

@@ -1,6 +1,7 @@
 #include "ImageLoader.h"
 
 #include "MediaFiles.h"
+#include "MessageText.h"
 #include "PicturePrefetch.h"
 #include "RollButtonTint.h"
 
@@ -11,10 +12,11 @@
 #include <functional>
 #include <optional>
 
+using MessageText::CR;
+
 namespace {
 
-const QString CR(QChar(13));
-const QString Quitting = CR + "Quitting the program.";
+const QString Quitting = QString(CR) + "Quitting the program.";
 const QString CannotFind = "Cannot find file ";
 const QString ImageMissing = "An Image File is missing ";
 
@@ -23,7 +25,7 @@ class ImagesFolder {
 public:
     using Decoder = PicturePrefetch::Decoder;
 
-    ImagesFolder(const QString& gameDir, MediaNotifier& notifier)
+    ImagesFolder(const QString& gameDir, Notifier& notifier)
         : mPath(gameDir + "/" + MediaFiles::ImagesFolder), mNotifier(notifier) {}
 
     const QString& Path() const { return mPath; }
@@ -82,7 +84,7 @@ public:
 
 private:
     QString mPath;
-    MediaNotifier& mNotifier;
+    Notifier& mNotifier;
 };
 
 // The masked pictures LoadTableImages reads, in its order.
@@ -130,7 +132,7 @@ QImage ImageLoader::DecodeBmp(const QString& path) {
 }
 
 MediaStatus ImageLoader::LoadTableImages(const QString& gameDir, GameState& state,
-                                         LoadedMedia& media, MediaNotifier& notifier) {
+                                         LoadedMedia& media, Notifier& notifier) {
     ImagesFolder folder(gameDir, notifier);
     // Without the game folder no item can be named at all: that ends loading like a lost folder.
     auto lost = [&] {
@@ -188,7 +190,7 @@ MediaStatus ImageLoader::LoadTableImages(const QString& gameDir, GameState& stat
 }
 
 MediaStatus ImageLoader::LoadDiceImages(const QString& gameDir, GameState& state,
-                                        MediaNotifier& notifier) {
+                                        Notifier& notifier) {
     ImagesFolder folder(gameDir, notifier);
     bool ok = true;
     for (int first = 1; ok && first <= 6; ++first) {
@@ -210,7 +212,7 @@ MediaStatus ImageLoader::LoadDiceImages(const QString& gameDir, GameState& state
 }
 
 MediaStatus ImageLoader::LoadImages(const QString& gameDir, GameState& state, LoadedMedia& media,
-                                    MediaNotifier& notifier) {
+                                    Notifier& notifier) {
     const MediaStatus first = LoadTableImages(gameDir, state, media, notifier);
     return first == MediaStatus::Loaded ? LoadDiceImages(gameDir, state, notifier) : first;
 }

@@ -2,8 +2,8 @@
 
 #include "GameState.h"
 #include "LoadedMedia.h"
-#include "MediaNotifier.h"
 #include "MediaStatus.h"
+#include "Notifier.h"
 
 #include <QString>
 
@@ -16,13 +16,12 @@ public:
     // missing file gets its own message and loading goes on without it. A file that yields no
     // picture (garbage, or a size past the decoder's allocation limit) counts as missing.
     static MediaStatus LoadImages(const QString& gameDir, GameState& state, LoadedMedia& media,
-                                  MediaNotifier& notifier);
+                                  Notifier& notifier);
     // The same in two parts, for a table shown before all of it is read: first what the table's
     // first paint needs, then the dice pictures and the winner's highlight, in the same order.
     static MediaStatus LoadTableImages(const QString& gameDir, GameState& state, LoadedMedia& media,
-                                       MediaNotifier& notifier);
-    static MediaStatus LoadDiceImages(const QString& gameDir, GameState& state,
-                                      MediaNotifier& notifier);
+                                       Notifier& notifier);
+    static MediaStatus LoadDiceImages(const QString& gameDir, GameState& state, Notifier& notifier);
 
     // Starts decoding the pictures of LoadTableImages on worker threads: it takes each when it
     // gets there.

@@ -1,6 +1,7 @@
 #include "SoundLoader.h"
 
 #include "MediaFiles.h"
+#include "MessageText.h"
 #include "SoundModule.h"
 #include "WavHeader.h"
 
@@ -9,9 +10,9 @@
 
 #include <array>
 
-namespace {
+using MessageText::CR;
 
-const QString CR(QChar(13));
+namespace {
 
 // In the order of MediaFiles::Sounds.
 constexpr std::array<Sound GameState::*, 27> Globals{
@@ -32,8 +33,8 @@ Sound& SoundLoader::Global(GameState& state, size_t index) {
     return state.*Globals.at(index);
 }
 
-MediaStatus SoundLoader::LoadSounds(const QString& gameDir, GameState& state,
-                                    MediaNotifier& notifier, const ClipMaker& makeClip) {
+MediaStatus SoundLoader::LoadSounds(const QString& gameDir, GameState& state, Notifier& notifier,
+                                    const ClipMaker& makeClip) {
     const QString folder = gameDir + "/" + MediaFiles::AudioFolder;
     auto lost = [&] {
         notifier.ShowMessage("An Audio File is missing ");
@@ -41,7 +42,8 @@ MediaStatus SoundLoader::LoadSounds(const QString& gameDir, GameState& state,
     };
     // A folder that cannot even be named (no game folder) ends loading at its first file.
     if (QFileInfo(folder).dir().exists() && !QFileInfo(folder).isDir()) {
-        notifier.ShowMessage("Cannot find file the Audio folder." + CR + "Quitting the program.");
+        notifier.ShowMessage(QStringLiteral("Cannot find file the Audio folder.") + CR +
+                             "Quitting the program.");
         return MediaStatus::QuitRequested;
     }
     for (size_t i = 0; i < MediaFiles::Sounds.size(); ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GameState.h"
-#include "MediaNotifier.h"
 #include "MediaStatus.h"
+#include "Notifier.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ public:
     // gameDir: the game folder. Returns QuitRequested after the quitting message when the Audio
     // folder or the game folder is missing; a missing file, or one that holds no whole PCM
     // sound, gets its own message and loading goes on without it.
-    static MediaStatus LoadSounds(const QString& gameDir, GameState& state, MediaNotifier& notifier,
+    static MediaStatus LoadSounds(const QString& gameDir, GameState& state, Notifier& notifier,
                                   const ClipMaker& makeClip = {});
 
     // The sound property that each file of MediaFiles::Sounds is loaded into, in the same order.

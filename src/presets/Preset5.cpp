@@ -2,6 +2,7 @@
 
 #include "CalcsModule.h"
 #include "DialogKit.h"
+#include "MessageText.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void Preset5::OKBtn1_Action() {
         return;
     }
     if (horn >= 4 && horn % 4 != 0) {
-        ShowMessage(QStringLiteral("Please make the Horn Bet a multiple of 4.") + QChar(13) +
+        ShowMessage(QStringLiteral("Please make the Horn Bet a multiple of 4.") + MessageText::CR +
                     "Ex: 4,12,20,60,100,120.");
         horn = 0;
         mFields[HornRow]->setText("0");

@@ -3,6 +3,7 @@
 #include "CalcsModule.h"
 #include "DialogKit.h"
 #include "DigitsValidator.h"
+#include "MessageText.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -62,7 +63,7 @@ QLineEdit* PresetDialog::MakeAmountField(QWidget* parent, const char* name, int 
 
 QLabel* PresetDialog::MakeLabel(QWidget* parent, const char* name, const QString& text,
                                 int textSize, int left, int top, int width, int height) {
-    auto* label = new QLabel(DialogKit::DisplayText(text), parent);
+    auto* label = new QLabel(MessageText::WithLineBreaks(text), parent);
     label->setObjectName(name);
     DialogKit::SetTextSize(label, textSize);
     DialogKit::Place(label, this, left, top, width, height);

@@ -1,21 +1,25 @@
 #include "AboutBox.h"
 
 #include "DialogKit.h"
+#include "MessageText.h"
 #include "Producer.h"
+
+#include <utility>
 
 using DialogKit::Place;
 using DialogKit::SetTextSize;
 
-AboutBox::AboutBox(Notifier& notifier, QWidget* parent) : QDialog(parent), mNotifier(notifier) {
+AboutBox::AboutBox(Notifier& notifier, BrowserPage::Opener openUrl, QWidget* parent)
+    : QDialog(parent), mNotifier(notifier), mOpenUrl(std::move(openUrl)) {
     Layout();
     CreateControls();
 }
 
 QString AboutBox::AboutText() {
-    const QChar cr(13);
-    return QString("Released in ") + Producer::ReleaseMonth + ". " + cr + cr +
-           "Contact email: " + Producer::ContactEmail + cr + cr + "Produced by " + Producer::Name +
-           "." + cr + "Velloran® is a trademark of " + Producer::Name + ".";
+    using MessageText::CR;
+    return QString("Released in ") + Producer::ReleaseMonth + ". " + CR + CR +
+           "Contact email: " + Producer::ContactEmail + CR + CR + "Produced by " + Producer::Name +
+           "." + CR + "Velloran® is a trademark of " + Producer::Name + ".";
 }
 
 void AboutBox::Layout() {
@@ -34,7 +38,7 @@ void AboutBox::CreateControls() {
     SetTextSize(mGroupBox1, 16);
     Place(mGroupBox1, this, 20, 12, 463, 254);
 
-    mLabel1 = new QLabel(DialogKit::DisplayText(AboutText()), mGroupBox1);
+    mLabel1 = new QLabel(MessageText::WithLineBreaks(AboutText()), mGroupBox1);
     mLabel1->setObjectName("Label1");
     mLabel1->setWordWrap(true);
     mLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -60,5 +64,5 @@ void AboutBox::OKBtn1_Action() {
 }
 
 void AboutBox::PushButton1_Action() {
-    mNotifier.OpenUrl(Producer::WebUrl());
+    BrowserPage::Open(Producer::WebUrl(), mOpenUrl, mNotifier);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrowserPage.h"
 #include "Notifier.h"
 
 #include <QDialog>
@@ -8,11 +9,11 @@
 #include <QPushButton>
 
 // The product name and version, a few words on the release and the producer, and a button to
-// the producer's web page. Reads and writes nothing of the game.
+// the producer's web page, opened through the given opener. Reads and writes nothing of the game.
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutBox(Notifier& notifier, QWidget* parent = nullptr);
+    AboutBox(Notifier& notifier, BrowserPage::Opener openUrl, QWidget* parent = nullptr);
 
     // The six lines of the about text, separated by carriage returns.
     static QString AboutText();
@@ -29,6 +30,7 @@ private:
     void PushButton1_Action();
 
     Notifier& mNotifier;
+    BrowserPage::Opener mOpenUrl;
     QPushButton* mOKBtn1 = nullptr;
     QGroupBox* mGroupBox1 = nullptr;
     QLabel* mLabel1 = nullptr;

@@ -91,11 +91,4 @@ void SetTextColour(QWidget* control, const QColor& colour) {
     control->setPalette(palette);
 }
 
-QString DisplayText(const QString& text) {
-    QString shown = text;
-    shown.replace("\r\n", "\n");
-    shown.replace(QChar(13), QChar(10));
-    return shown;
-}
-
 } // namespace DialogKit

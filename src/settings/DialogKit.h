@@ -22,7 +22,4 @@ void FitTexts(QWidget* window);
 
 void SetTextColour(QWidget* control, const QColor& colour);
 
-// Message and label texts break lines with carriage returns; the toolkit breaks at line feeds.
-QString DisplayText(const QString& text);
-
 } // namespace DialogKit

@@ -104,7 +104,7 @@ const QString SettingsFile::HandleErrorText = "Velloran_config.xml file handle e
 const QString SettingsFile::WritingErrorText = "Velloran_config.xml File writing error.";
 
 SettingsFile::SettingsFile(GameState& state, Notifier* notifier)
-    : mState(state), mNotifier(notifier ? notifier : &mSilent) {
+    : mState(state), mNotifier(notifier) {
 }
 
 SettingsFile& SettingsFile::Shared() {
@@ -113,7 +113,7 @@ SettingsFile& SettingsFile::Shared() {
 }
 
 void SettingsFile::AttachNotifier(Notifier* notifier) {
-    mNotifier = notifier ? notifier : &mSilent;
+    mNotifier = notifier;
 }
 
 QString SettingsFile::FolderPath() {
@@ -368,5 +368,6 @@ void SettingsFile::UseDefaults() {
 }
 
 void SettingsFile::Tell(const QString& text) {
-    mNotifier->ShowMessage(text);
+    if (mNotifier)
+        mNotifier->ShowMessage(text);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameState.h"
-#include "NullNotifier.h"
+#include "Notifier.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -80,8 +80,7 @@ private:
     void Tell(const QString& text);
 
     GameState& mState;
-    Notifier* mNotifier;
-    NullNotifier mSilent;
+    Notifier* mNotifier; // nullptr: say nothing
     QDomDocument mDoc;
     // Set when an unreadable file could not be moved aside: saving over it would lose it.
     bool mKeepFileOnDisk = false;

@@ -13,7 +13,7 @@
 using MessageText::CR;
 
 const QString SettingsLock::AlreadyRunningText =
-    QString("Velloran is already running.") + QChar(13) + "Quitting the program.";
+    QString("Velloran is already running.") + MessageText::CR + "Quitting the program.";
 
 QString SettingsLock::LockPath() {
     const QString file = SettingsFile::FilePath();

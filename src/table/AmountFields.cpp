@@ -21,10 +21,9 @@ bool FocusMovedWithinWindow(const QWidget* field) {
 
 } // namespace
 
-AmountFields::AmountFields(const Fields& fields, CalcsModule& calcs, MessageBox showMessage,
+AmountFields::AmountFields(const Fields& fields, CalcsModule& calcs, Notifier& notifier,
                            RollKey rollKey)
-    : mFields(fields), mCalcs(calcs), mShowMessage(std::move(showMessage)),
-      mRollKey(std::move(rollKey)) {
+    : mFields(fields), mCalcs(calcs), mNotifier(notifier), mRollKey(std::move(rollKey)) {
     for (QLineEdit* field : mFields)
         field->installEventFilter(this);
 }
@@ -98,7 +97,8 @@ void AmountFields::LostFocus(int32_t n) {
     if (amount < 1) {
         amount = 1;
         field->setText("1");
-        mShowMessage("Preset Amount " + QString::number(n) + " must be greater than Zero.");
+        mNotifier.ShowMessage("Preset Amount " + QString::number(n) +
+                              " must be greater than Zero.");
     }
 }
 

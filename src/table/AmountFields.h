@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Notifier.h"
+
 #include <QObject>
 #include <QString>
 
@@ -18,11 +20,10 @@ class QLineEdit;
 class AmountFields : public QObject {
 public:
     using Fields = std::array<QLineEdit*, 5>;
-    using MessageBox = std::function<void(const QString&)>;
     using RollKey = std::function<void(QKeyEvent*)>;
 
     // The amounts are read into and shown from the game state's preset amounts.
-    AmountFields(const Fields& fields, CalcsModule& calcs, MessageBox showMessage, RollKey rollKey);
+    AmountFields(const Fields& fields, CalcsModule& calcs, Notifier& notifier, RollKey rollKey);
 
     // By preset number, 1 to 5; nullptr for any other.
     QLineEdit* Field(int32_t n) const;
@@ -46,6 +47,6 @@ private:
 
     Fields mFields;
     CalcsModule& mCalcs;
-    MessageBox mShowMessage;
+    Notifier& mNotifier;
     RollKey mRollKey;
 };

@@ -7,34 +7,34 @@
 #include "SettingsFile.h"
 #include "SoundLoader.h"
 #include "TableMedia.h"
-#include "WindowNotifier.h"
+#include "WindowServices.h"
 
 namespace StartSteps {
 
 void LoadConfig() {
     SettingsFile& settings = SettingsFile::Shared();
-    settings.AttachNotifier(&WindowNotifier::Shared());
+    settings.AttachNotifier(WindowServices::Current().Messages);
     settings.LoadConfig();
 }
 
 void UnLoadConfig(const std::array<QString, 5>& presetChipTexts) {
     SettingsFile& settings = SettingsFile::Shared();
-    settings.AttachNotifier(&WindowNotifier::Shared());
+    settings.AttachNotifier(WindowServices::Current().Messages);
     settings.UnLoadConfig(presetChipTexts);
 }
 
 bool LoadTableImages() {
     return ImageLoader::LoadTableImages(GameFolder::Path(), CalcsModule::Shared(),
                                         TableMedia::Loaded(),
-                                        WindowNotifier::Shared()) == MediaStatus::Loaded;
+                                        *WindowServices::Current().Messages) == MediaStatus::Loaded;
 }
 
 bool LoadLateMedia() {
     const QString folder = GameFolder::Path();
     CalcsModule& calcs = CalcsModule::Shared();
-    if (ImageLoader::LoadDiceImages(folder, calcs, WindowNotifier::Shared()) !=
-            MediaStatus::Loaded ||
-        SoundLoader::LoadSounds(folder, calcs, WindowNotifier::Shared()) != MediaStatus::Loaded)
+    Notifier& messages = *WindowServices::Current().Messages;
+    if (ImageLoader::LoadDiceImages(folder, calcs, messages) != MediaStatus::Loaded ||
+        SoundLoader::LoadSounds(folder, calcs, messages) != MediaStatus::Loaded)
         return false;
     HardwayPictures& hardways = HardwayPictures::Shared();
     for (QImage (HardwayPictures::*picture)() : {&HardwayPictures::Hard4, &HardwayPictures::Hard6,

@@ -20,7 +20,6 @@
 #include "TableGeometry.h"
 #include "TableMedia.h"
 #include "TableShared.h"
-#include "WindowNotifier.h"
 #include "WindowServices.h"
 
 #include <QApplication>
@@ -90,12 +89,12 @@ TableLayout::TableLayout() {
         },
         this);
     calcs.AttachScreen(mScreen.get());
-    WindowServices::SetDialogHost(this, &WindowNotifier::Shared());
+    WindowServices::SetDialogHost(this);
 }
 
 TableLayout::~TableLayout() {
     CalcsModule::Shared().AttachScreen(nullptr);
-    WindowServices::SetDialogHost(nullptr, nullptr);
+    WindowServices::SetDialogHost(nullptr);
     if (sWindow == this)
         sWindow = nullptr;
 }
@@ -159,14 +158,13 @@ void TableLayout::CreateControls(CalcsModule& calcs, TableShared& shared) {
     mSevensOutText = ControlTable::Find<QLabel>(c, "SevensOutText");
     mCBOddsBtn = ControlTable::Find<EventCanvas>(c, "CBOddsBtn");
     mHistory = std::make_unique<RollHistory>(*mHistoryList);
-    mAmountFields = std::make_unique<AmountFields>(
-        mPAmt, calcs, [this](const QString& text) { mScreen->ShowMessage(text); },
-        [this](QKeyEvent* key) {
-            if (key->type() == QEvent::KeyRelease)
-                keyReleaseEvent(key);
-            else
-                keyPressEvent(key);
-        });
+    Notifier& messages = *WindowServices::Current().Messages;
+    mAmountFields = std::make_unique<AmountFields>(mPAmt, calcs, messages, [this](QKeyEvent* key) {
+        if (key->type() == QEvent::KeyRelease)
+            keyReleaseEvent(key);
+        else
+            keyPressEvent(key);
+    });
     mRollButton = std::make_unique<RollButton>(*mRollDiceBtn, calcs);
     mOddsButtons = std::make_unique<OddsButtons>(
         calcs, *mCBOddsBtn, std::array<QAbstractButton*, 2>{mComeBetOdds[0], mComeBetOdds[1]});
@@ -405,7 +403,7 @@ bool TableLayout::SponsorBtn_MouseDown(int32_t, int32_t) {
 }
 
 void TableLayout::SponsorBtn_MouseUp(int32_t, int32_t) {
-    WindowServices::Current().OpenUrl(Producer::WebUrl());
+    WindowServices::OpenPage(Producer::WebUrl());
 }
 
 void TableLayout::SponsorBtn_Paint(QPainter& g) {
@@ -428,31 +426,36 @@ void TableLayout::Preset1Btn_Action() {
     PresetBets(CalcsModule::Shared(), TableMedia::ChipBuy()).Lay(PresetPattern::PassLine());
 }
 bool TableLayout::Preset1Btn_MouseDown(int32_t, int32_t, bool contextual) {
-    return PresetDialog::OpenOnContextualClick<Preset1>(contextual, WindowNotifier::Shared(), this);
+    return PresetDialog::OpenOnContextualClick<Preset1>(contextual,
+                                                        *WindowServices::Current().Messages, this);
 }
 void TableLayout::Preset2Btn_Action() {
     PresetBets(CalcsModule::Shared(), TableMedia::ChipBuy()).Lay(PresetPattern::DontPass());
 }
 bool TableLayout::Preset2Btn_MouseDown(int32_t, int32_t, bool contextual) {
-    return PresetDialog::OpenOnContextualClick<Preset2>(contextual, WindowNotifier::Shared(), this);
+    return PresetDialog::OpenOnContextualClick<Preset2>(contextual,
+                                                        *WindowServices::Current().Messages, this);
 }
 void TableLayout::Preset3Btn_Action() {
     PresetBets(CalcsModule::Shared(), TableMedia::ChipBuy()).Lay(PresetPattern::Place());
 }
 bool TableLayout::Preset3Btn_MouseDown(int32_t, int32_t, bool contextual) {
-    return PresetDialog::OpenOnContextualClick<Preset3>(contextual, WindowNotifier::Shared(), this);
+    return PresetDialog::OpenOnContextualClick<Preset3>(contextual,
+                                                        *WindowServices::Current().Messages, this);
 }
 void TableLayout::Preset5Btn_Action() {
     PresetBets(CalcsModule::Shared(), TableMedia::ChipBuy()).Lay(PresetPattern::OneRoll());
 }
 bool TableLayout::Preset5Btn_MouseDown(int32_t, int32_t, bool contextual) {
-    return PresetDialog::OpenOnContextualClick<Preset5>(contextual, WindowNotifier::Shared(), this);
+    return PresetDialog::OpenOnContextualClick<Preset5>(contextual,
+                                                        *WindowServices::Current().Messages, this);
 }
 void TableLayout::Preset4Btn_Action() {
     PresetBets(CalcsModule::Shared(), TableMedia::ChipBuy()).Lay(PresetPattern::Hardways());
 }
 bool TableLayout::Preset4Btn_MouseDown(int32_t, int32_t, bool contextual) {
-    return PresetDialog::OpenOnContextualClick<Preset4>(contextual, WindowNotifier::Shared(), this);
+    return PresetDialog::OpenOnContextualClick<Preset4>(contextual,
+                                                        *WindowServices::Current().Messages, this);
 }
 void TableLayout::MaxOddsBtn_Action() {
     mOddsButtons->MaxOddsClicked();

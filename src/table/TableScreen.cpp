@@ -3,6 +3,7 @@
 #include "CalcsModule.h"
 #include "ChipFaces.h"
 #include "DragCanvas.h"
+#include "MessageText.h"
 #include "TableShared.h"
 #include "TableView.h"
 #include "WindowServices.h"
@@ -43,20 +44,20 @@ void TableScreen::RepaintNow() {
 }
 
 void TableScreen::SetStatusText(const QString& text) {
-    mControls.Status->setText(WindowServices::WithLineBreaks(text));
+    mControls.Status->setText(MessageText::WithLineBreaks(text));
 }
 
 void TableScreen::ShowStatistics(const StatsFigures& figures) {
     mControls.PointsMade->setText(figures.PointsMadeText);
     mControls.SevensOut->setText(figures.SevensOutText);
-    mControls.OnTable->setText(WindowServices::WithLineBreaks(figures.OnTableText));
+    mControls.OnTable->setText(MessageText::WithLineBreaks(figures.OnTableText));
     mStats = figures;
     mHasStats = true;
     mControls.MoneyPanel->update();
 }
 
 void TableScreen::ShowMessage(const QString& text) {
-    WindowServices::Current().ShowMessage(text);
+    WindowServices::Current().Messages->ShowMessage(text);
 }
 
 void TableScreen::SetComeOddsPlacardVisible(bool visible) {

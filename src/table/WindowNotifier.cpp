@@ -1,16 +1,13 @@
 #include "WindowNotifier.h"
 
-#include "WindowServices.h"
+#include "MessageText.h"
 
-WindowNotifier& WindowNotifier::Shared() {
-    static WindowNotifier notifier;
-    return notifier;
-}
+#include <QApplication>
+#include <QMessageBox>
 
 void WindowNotifier::ShowMessage(const QString& text) {
-    WindowServices::Current().ShowMessage(text);
-}
-
-void WindowNotifier::OpenUrl(const QUrl& url) {
-    WindowServices::Current().OpenUrl(url);
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(MessageText::WithLineBreaks(text));
+    box.setIcon(QMessageBox::NoIcon);
+    box.exec();
 }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "MediaNotifier.h"
 #include "Notifier.h"
 
-// Hands the messages of the settings file, the dialogs and the media loaders to the window's
-// services, so one recorder in a test sees them all.
-class WindowNotifier : public Notifier, public MediaNotifier {
+// The window's message box: modal over the active window, without an icon.
+class WindowNotifier : public Notifier {
 public:
-    static WindowNotifier& Shared();
     void ShowMessage(const QString& text) override;
-    void OpenUrl(const QUrl& url) override;
 };

@@ -2,19 +2,16 @@
 
 #include "AboutBox.h"
 #include "CashierWin.h"
-#include "Notifier.h"
 #include "OptionsWin.h"
+#include "WindowNotifier.h"
 
-#include <QApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QPointer>
 
 namespace {
 
-// The window the modal dialogs open over and where their messages go.
+// The window the modal dialogs open over.
 QPointer<QWidget> sDialogParent;
-Notifier* sDialogNotifier = nullptr;
 
 } // namespace
 
@@ -27,31 +24,30 @@ void WindowServices::UseDesktop() {
     Current() = Desktop();
 }
 
-void WindowServices::SetDialogHost(QWidget* window, Notifier* notifier) {
+void WindowServices::SetDialogHost(QWidget* window) {
     sDialogParent = window;
-    sDialogNotifier = notifier;
+}
+
+void WindowServices::OpenPage(const QUrl& page) {
+    BrowserPage::Open(page, Current().OpenUrl, *Current().Messages);
 }
 
 WindowServices WindowServices::Desktop() {
     WindowServices s;
-    s.ShowMessage = [](const QString& text) {
-        QMessageBox box(QApplication::activeWindow());
-        box.setText(WithLineBreaks(text));
-        box.setIcon(QMessageBox::NoIcon);
-        box.exec();
-    };
-    s.OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    static WindowNotifier messageBox;
+    s.Messages = &messageBox;
+    s.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     // Each opening makes a new dialog, shown modally over the table.
     s.RunCashier = [] {
-        if (!sDialogNotifier)
+        if (!sDialogParent)
             return;
-        CashierWin dialog(*sDialogNotifier, sDialogParent.data());
+        CashierWin dialog(*Current().Messages, sDialogParent.data());
         dialog.exec();
     };
     s.RunAbout = [] {
-        if (!sDialogNotifier)
+        if (!sDialogParent)
             return;
-        AboutBox dialog(*sDialogNotifier, sDialogParent.data());
+        AboutBox dialog(*Current().Messages, Current().OpenUrl, sDialogParent.data());
         dialog.exec();
     };
     s.RunPreferences = [] {
@@ -59,11 +55,4 @@ WindowServices WindowServices::Desktop() {
         dialog.exec();
     };
     return s;
-}
-
-QString WindowServices::WithLineBreaks(const QString& text) {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QChar(13), QChar(10));
-    return shown;
 }

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QString>
+#include "BrowserPage.h"
+
 #include <QUrl>
 
 #include <functional>
 
-class Notifier;
 class QWidget;
 
-// What the window asks of the desktop: modal boxes, the browser and the modal dialogs. The
+// What the window asks of the desktop: message boxes, the browser and the modal dialogs. The
 // defaults are the real ones; tests put recorders in so nothing blocks.
 struct WindowServices {
-    // A modal message box; a carriage return in the text starts a new line.
-    std::function<void(const QString&)> ShowMessage;
-    std::function<void(const QUrl&)> OpenUrl;
+    // Where every message of the window goes: the settings file's, the loaders', the dialogs'
+    // and the rules'. The desktop's is the window's modal message box.
+    Notifier* Messages = nullptr;
+    // Asks the browser to open the address; false when the desktop reports it could not.
+    BrowserPage::Opener OpenUrl;
     // Opens a new cashier dialog modally and returns when it has closed.
     std::function<void()> RunCashier;
     // The about box and the preferences dialog, modal in the same way.
@@ -24,10 +26,9 @@ struct WindowServices {
     // Back to the real message box, browser and dialogs.
     static void UseDesktop();
     static WindowServices Desktop();
-    // The window the real dialogs open over and the notifier they are handed. The cashier and
-    // the about box open only while a notifier is set: the window sets both.
-    static void SetDialogHost(QWidget* window, Notifier* notifier);
-
-    // "a\rb" shows as two lines.
-    static QString WithLineBreaks(const QString& text);
+    // The window the real dialogs open over. The cashier and the about box open only while a
+    // window is set.
+    static void SetDialogHost(QWidget* window);
+    // Opens the page in the browser; a page that cannot be opened is named in a message box.
+    static void OpenPage(const QUrl& page);
 };

@@ -1,4 +1,5 @@
 #include "MenuBar1.h"
+#include "RecordingNotifier.h"
 #include "SettingsFile.h"
 #include "TableLayout.h"
 #include "Velloran.h"
@@ -14,10 +15,11 @@
 // This program lies in a bundle of its own name whose Images, Audio and Help are the game's, so
 // Run starts exactly as the game does.
 TEST(RunTest, OpensTheRealWindowOnTheGameMediaAndClosesItCleanly) {
-    QStringList messages;
+    RecordingNotifier notes;
+    const QStringList& messages = notes.Messages;
     WindowServices& services = WindowServices::Current();
-    services.ShowMessage = [&messages](const QString& text) { messages << text; };
-    services.OpenUrl = [](const QUrl&) {};
+    services.Messages = &notes;
+    services.OpenUrl = [](const QUrl&) { return true; };
     const QString settings = SettingsFile::FilePath();
     ASSERT_FALSE(settings.isEmpty());
     QFile::remove(settings);

@@ -1,6 +1,7 @@
 #include "Velloran.h"
 
 #include "MenuBar1.h"
+#include "RecordingNotifier.h"
 #include "SettingsFile.h"
 #include "SettingsLock.h"
 #include "TableLayout.h"
@@ -53,8 +54,11 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WindowServices& s = WindowServices::Current();
-        s.ShowMessage = [this](const QString& text) { Messages << text; };
-        s.OpenUrl = [this](const QUrl& url) { Urls << url; };
+        s.Messages = &Notes;
+        s.OpenUrl = [this](const QUrl& url) {
+            Urls << url;
+            return Browser;
+        };
         s.RunAbout = [this] { ++Abouts; };
         s.RunPreferences = [this] { ++Preferences; };
     }
@@ -62,8 +66,10 @@ protected:
         WindowServices::UseDesktop();
         MenuBar1::ClearMenuHandlers();
     }
-    QStringList Messages;
+    RecordingNotifier Notes;
+    QStringList& Messages = Notes.Messages;
     QList<QUrl> Urls;
+    bool Browser = true; // whether the desktop opens the pages asked for
     int Abouts = 0;
     int Preferences = 0;
 };
@@ -74,6 +80,16 @@ TEST_F(AppTest, HelpOpensTheGameFoldersPageAsAFileUrl) {
     ASSERT_EQ(Urls.size(), 1);
     EXPECT_TRUE(Urls.front().isLocalFile());
     EXPECT_EQ(Urls.front().toLocalFile(), "/Games/Dice #1 100%.app/Help/index.html");
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(AppTest, HelpTheDesktopCannotOpenNamesItsFileInAMessage) {
+    Velloran::SetGameDir("/Games/Dice #1 100%.app");
+    Browser = false;
+    EXPECT_TRUE(Velloran::HelpMenuItem1_Action());
+    EXPECT_EQ(Urls.size(), 1);
+    EXPECT_EQ(Messages, QStringList{"Cannot open file /Games/Dice #1 100%.app/Help/index.html\r"
+                                    "No web browser could open it."});
 }
 
 TEST_F(AppTest, MenuItemsReachTheirCommandsByName) {
@@ -96,7 +112,7 @@ TEST_F(AppTest, StartWithoutImagesEndsWithItsMessageAndANonZeroStatus) {
     ASSERT_NE(app, nullptr);
     EXPECT_NE(app->Run(), 0);
     EXPECT_EQ(Velloran::GameDir(), QCoreApplication::applicationDirPath());
-    EXPECT_TRUE(Messages.contains(QString("Cannot find file the Images folder.") + QChar(13) +
+    EXPECT_TRUE(Messages.contains(QString("Cannot find file the Images folder.") + QChar(u'\r') +
                                   "Quitting the program."));
     EXPECT_EQ(TableLayout::Existing(), nullptr);
 }
@@ -115,7 +131,7 @@ TEST_F(AppTest, SecondGameSaysSoAndEndsWithoutTouchingTheSettings) {
     Velloran* app = Velloran::App();
     ASSERT_NE(app, nullptr);
     EXPECT_NE(app->Run(), 0);
-    EXPECT_EQ(Messages, QStringList{QString("Velloran is already running.") + QChar(13) +
+    EXPECT_EQ(Messages, QStringList{QString("Velloran is already running.") + QChar(u'\r') +
                                     "Quitting the program."});
     EXPECT_EQ(TableLayout::Existing(), nullptr);
     QFile file(SettingsFile::FilePath());

@@ -394,7 +394,7 @@ TEST_P(RailTest, ThePickUpNeedsTheMoneyOnTheRail) {
     const RailCase& c = GetParam();
     const auto refusal = HandPlacement::RailRefusal(c.Rail, c.Amount);
     if (c.Refusal)
-        EXPECT_EQ(refusal, std::optional<QString>(QString(c.Refusal).replace('\n', QChar(13))));
+        EXPECT_EQ(refusal, std::optional<QString>(QString(c.Refusal).replace('\n', QChar(u'\r'))));
     else
         EXPECT_FALSE(refusal.has_value());
 }

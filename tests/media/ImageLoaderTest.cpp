@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString CR(QChar(13));
+const QString CR(QChar(u'\r'));
 
 quint32 Crc32(const QByteArray& bytes) {
     quint32 crc = 0xFFFFFFFF;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaNotifier.h"
+#include "RecordingNotifier.h"
 
 #include <QDir>
 #include <QString>
@@ -24,9 +24,3 @@ inline QString Audio() {
 bool CopyFolders(const QString& dir, const QStringList& folders);
 
 } // namespace MediaTestApp
-
-class RecordingNotifier : public MediaNotifier {
-public:
-    QStringList Messages;
-    void ShowMessage(const QString& text) override { Messages << text; }
-};

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString CR(QChar(13));
+const QString CR(QChar(u'\r'));
 
 class SoundLoading : public ::testing::Test {
 protected:

@@ -87,7 +87,7 @@ TEST_F(DragTest, ADeclinedPressBooksNothingOnItsRelease) {
     Calcs().BankRoll = 3;
     Calcs().ShowStats();
     Drag(RailChip(Chip5X), {{400, 480}, PassLine});
-    EXPECT_EQ(Messages, QStringList{QString("There is only $3 available to Bet.") + QChar(13) +
+    EXPECT_EQ(Messages, QStringList{QString("There is only $3 available to Bet.") + QChar(u'\r') +
                                     " See Cashier."});
     EXPECT_EQ(Calcs().OnTable, 0);
 }

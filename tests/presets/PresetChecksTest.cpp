@@ -220,19 +220,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Does what a modal message box does to the focus: its window becomes the active one while it
 // shows, so the dialog's focused field loses the focus; when it closes, no window manager hands
 // the keys back.
-class ModalBoxNotifier : public Notifier {
+class ModalBoxNotifier : public RecordingNotifier {
 public:
     void ShowMessage(const QString& text) override {
-        Messages << text;
+        RecordingNotifier::ShowMessage(text);
         QWidget box(nullptr, Qt::Dialog);
         box.show();
         QApplication::setActiveWindow(&box);
         box.hide();
         QApplication::setActiveWindow(nullptr);
     }
-    void OpenUrl(const QUrl&) override {}
-
-    QStringList Messages;
 };
 
 TEST_F(DialogFixture, ALeftFieldsMessageBoxDoesNotCheckTheFieldTheFocusMovedTo) {

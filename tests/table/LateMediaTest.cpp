@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "ImageLoader.h"
+#include "RecordingNotifier.h"
 #include "ScriptedDice.h"
 #include "SettingsFile.h"
 #include "SoundLoader.h"
@@ -16,12 +17,6 @@
 
 namespace {
 
-class CollectingNotifier : public MediaNotifier {
-public:
-    QStringList Messages;
-    void ShowMessage(const QString& text) override { Messages << text; }
-};
-
 class LateMediaTest : public WindowFixture {
 protected:
     void SetUp() override {
@@ -37,7 +32,7 @@ protected:
     QStringList MessagesOfOneGoLoad() const {
         GameState state;
         LoadedMedia media;
-        CollectingNotifier notifier;
+        RecordingNotifier notifier;
         ImageLoader::LoadImages(Folder.path(), state, media, notifier);
         SoundLoader::LoadSounds(Folder.path(), state, notifier);
         return notifier.Messages;
@@ -92,7 +87,7 @@ TEST_F(LateMediaTest, AQuitAskedAfterTheTableIsShownClosesItWithoutSaving) {
     }
     ASSERT_TRUE(Window->Event_Open());
     ShowAndPaint();
-    EXPECT_TRUE(Messages.contains(QString("Cannot find file the Audio folder.") + QChar(13) +
+    EXPECT_TRUE(Messages.contains(QString("Cannot find file the Audio folder.") + QChar(u'\r') +
                                   "Quitting the program."));
     EXPECT_FALSE(Window->isVisible());
     EXPECT_TRUE(Window->StartEndedEarly());

@@ -210,6 +210,16 @@ TEST_F(ButtonTest, SponsorOpensItsPageWhereverTheMouseIsReleased) {
     QTest::mouseRelease(sponsor, Qt::LeftButton, {}, QPoint(400, 300));
     ASSERT_EQ(Urls.size(), 1);
     EXPECT_EQ(Urls.front(), Producer::WebUrl());
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(ButtonTest, SponsorPageTheDesktopCannotOpenIsNamedInAMessage) {
+    Browser = false;
+    Window->show();
+    QTest::mouseClick(Window->SponsorBtn(), Qt::LeftButton);
+    EXPECT_EQ(Urls.size(), 1);
+    EXPECT_EQ(Messages, QStringList{"Cannot open file " + Folder.path() +
+                                    "/Help/index.html\rNo web browser could open it."});
 }
 
 TEST_F(ButtonTest, CashierOpensOneDialogPerClickPlainOrContextual) {

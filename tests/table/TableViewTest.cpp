@@ -109,10 +109,10 @@ TEST_F(OpenedWindowTest, StartsInTheComeOutStateWithTheWelcomeText) {
 TEST_F(OpenedWindowTest, LogTakesNewMessagesOnTopAndShowsCarriageReturnsAsLines) {
     ASSERT_TRUE(OpenWithMedia());
     Calcs().AppendLog("Shooter Rolled a 7");
-    Calcs().AppendLog(QString("Pass Line Wins") + QChar(13) + "$10");
+    Calcs().AppendLog(QString("Pass Line Wins") + QChar(u'\r') + "$10");
     EXPECT_TRUE(Window->ResultsMsg()->toPlainText().startsWith(
         "Pass Line Wins\n$10\nShooter Rolled a 7\nReady to Roll.\n"));
-    EXPECT_EQ(Calcs().Log.Text(), Window->ResultsMsg()->toPlainText().replace('\n', QChar(13)));
+    EXPECT_EQ(Calcs().Log.Text(), Window->ResultsMsg()->toPlainText().replace('\n', QChar(u'\r')));
 }
 
 // The log is kept once: the control shows the rules' own document, so it is trimmed with it.
@@ -144,7 +144,7 @@ TEST_F(OpenedWindowTest, MissingImagesFolderEndsTheStartAndSavesNothing) {
     }();
 
     EXPECT_FALSE(OpenWithMedia(false));
-    EXPECT_TRUE(Messages.contains(QString("Cannot find file the Images folder.") + QChar(13) +
+    EXPECT_TRUE(Messages.contains(QString("Cannot find file the Images folder.") + QChar(u'\r') +
                                   "Quitting the program."));
     Window->close();
     Window.reset();

@@ -3,6 +3,7 @@
 #include "CalcsModule.h"
 #include "DataHomeFixture.h"
 #include "GameFolder.h"
+#include "RecordingNotifier.h"
 #include "TableLayout.h"
 #include "TableMedia.h"
 #include "TableShared.h"
@@ -40,8 +41,11 @@ protected:
         TableShared::Shared().Reset();
         TableMedia::Loaded() = LoadedMedia{};
         WindowServices& s = WindowServices::Current();
-        s.ShowMessage = [this](const QString& text) { Messages << text; };
-        s.OpenUrl = [this](const QUrl& url) { Urls << url; };
+        s.Messages = &Notes;
+        s.OpenUrl = [this](const QUrl& url) {
+            Urls << url;
+            return Browser;
+        };
         s.RunCashier = [this] { ++Cashiers; };
         s.RunAbout = [this] { ++Abouts; };
         s.RunPreferences = [this] { ++Preferences; };
@@ -71,8 +75,10 @@ protected:
 
     QTemporaryDir Folder;
     std::unique_ptr<TableLayout> Window;
-    QStringList Messages;
+    RecordingNotifier Notes;
+    QStringList& Messages = Notes.Messages;
     QList<QUrl> Urls;
+    bool Browser = true; // whether the desktop opens the pages asked for
     int Cashiers = 0;
     int Abouts = 0;
     int Preferences = 0;
