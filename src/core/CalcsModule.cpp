@@ -31,13 +31,13 @@ private:
 constexpr double MicrosecondsPerTick = 600.0;
 constexpr int32_t FlashSpeed = 5;
 constexpr int32_t FlashFrameUnits = 12;
-// How long each frame of a chip, puck or odds flight shows, per speed step below the fastest:
-// 5 ms at speed 5, long enough for the eye to follow the chip.
-constexpr double ChipFrameMicrosecondsPerStep = 1000.0;
+// How long each frame of a chip, puck or odds flight shows, whatever the dice speed: its only
+// reason is to let a player see the chip move on a machine that redraws in under a millisecond.
+constexpr double ChipFrameMicroseconds = 5000.0;
 
-// Speed steps below the fastest: every pause scales with them, none is left at speed 10. A
-// hand-edited settings file may hold any speed: below the slowest one the game offers, the pause
-// would grow without bound (a dice frame of hours), so it waits as at speed 1.
+// Speed steps below the fastest: the dice, call and flash waits scale with them, none is left at
+// speed 10. A hand-edited settings file may hold any speed: below the slowest one the game
+// offers, the pause would grow without bound (a dice frame of hours), so it waits as at speed 1.
 int64_t StepsBelowFullSpeed(int32_t rollSpeed) {
     return 10 - (rollSpeed < 1 ? 1 : int64_t{rollSpeed});
 }
@@ -177,11 +177,7 @@ void CalcsModule::WaitFor(int32_t units) {
 }
 
 void CalcsModule::WaitChipFrame() {
-    const int64_t steps = StepsBelowFullSpeed(RollSpeed);
-    if (steps <= 0)
-        return;
-    const double deadline =
-        mClock->NowMicroseconds() + ChipFrameMicrosecondsPerStep * static_cast<double>(steps);
+    const double deadline = mClock->NowMicroseconds() + ChipFrameMicroseconds;
     while (mClock->NowMicroseconds() < deadline)
         mClock->YieldUntil(deadline);
 }

@@ -55,8 +55,8 @@ public:
 
     // ---- Pacing and the winner flash
     void WaitFor(int32_t units);
-    // Shows a frame of a chip, puck or odds flight for a short while (about 5 ms at speed 5,
-    // nothing at speed 10), counted from this call.
+    // Shows a frame of a chip, puck or odds flight for 5 ms, counted from this call, whatever the
+    // dice speed.
     void WaitChipFrame();
     void AddToWinList(int32_t zone);
     void ShowWinner(const QString& list);

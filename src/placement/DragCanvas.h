@@ -53,7 +53,7 @@ public:
     // slot 0 (the last roll's dice) is switched off first.
     void RollDices();
     // A picture flying over the table frame by frame, each frame shown for a short while so the
-    // eye can follow it (no pause at dice speed 10).
+    // eye can follow it, whatever the dice speed.
     void FlyPicture(const QImage& picture, const FlightPath::Frames& frames);
 
     // What the canvas shows from now on (a frame of the table); repainted at the next paint.

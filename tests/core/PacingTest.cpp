@@ -98,35 +98,26 @@ TEST_F(WaitDeadlineTest, EachWaitCountsFromItsOwnStart) {
     EXPECT_EQ(Clock.Deadlines, (std::vector<double>{24'000, 91 * 600.0}));
 }
 
-struct ChipFrameCase {
-    int32_t Speed;
-    double Microseconds;
-};
+class ChipFrameTest : public TableFixture, public ::testing::WithParamInterface<int32_t> {};
 
-class ChipFrameTest : public TableFixture, public ::testing::WithParamInterface<ChipFrameCase> {};
-
-TEST_P(ChipFrameTest, ShowsAFrameFiveMillisecondsAtSpeedFiveAndNothingAtTen) {
-    const ChipFrameCase c = GetParam();
+TEST_P(ChipFrameTest, ShowsAFrameFiveMillisecondsWhateverTheDiceSpeed) {
+    const int32_t speed = GetParam();
     Clock.Step = 100;
     Clock.Now = 1234;
-    Calcs.RollSpeed = c.Speed;
+    Calcs.RollSpeed = speed;
     Calcs.WaitChipFrame();
-    EXPECT_EQ(Clock.Now - 1234, c.Microseconds);
-    if (c.Microseconds > 0) {
-        EXPECT_EQ(Clock.Deadlines, std::vector<double>{1234 + c.Microseconds});
-    }
-    EXPECT_EQ(Calcs.RollSpeed, c.Speed);
+    EXPECT_EQ(Clock.Now - 1234, 5000);
+    EXPECT_EQ(Clock.Deadlines, std::vector<double>{1234 + 5000});
+    EXPECT_EQ(Calcs.RollSpeed, speed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, ChipFrameTest,
-    ::testing::Values(ChipFrameCase{5, 5000}, ChipFrameCase{1, 9000}, ChipFrameCase{9, 1000},
-                      ChipFrameCase{10, 0}, ChipFrameCase{12, 0}, ChipFrameCase{0, 9000},
-                      ChipFrameCase{std::numeric_limits<int32_t>::min(), 9000}),
-    [](const auto& info) {
-        const int32_t speed = info.param.Speed;
-        return speed < 0 ? std::string("Negative") : "Speed" + std::to_string(speed);
-    });
+INSTANTIATE_TEST_SUITE_P(Speeds, ChipFrameTest,
+                         ::testing::Values(5, 1, 9, 10, 12, 0, std::numeric_limits<int32_t>::min()),
+                         [](const auto& info) {
+                             const int32_t speed = info.param;
+                             return speed < 0 ? std::string("Negative")
+                                              : "Speed" + std::to_string(speed);
+                         });
 
 // The real clock with its time held still and its rests written down instead of slept.
 class StillQtClock : public QtPacingClock {

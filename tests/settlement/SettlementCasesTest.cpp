@@ -236,8 +236,8 @@ const SettleCase Cases[] = {
      {"Lay 8 Winner $10, Less $1 5% Vig, net $9", "Lay 4 Winner $20, Less $1 5% Vig, net $19"}},
     {"LaysIgnoreOtherNumbers", {{54, 40}}, 8, 3, 3, 0, 0, {{54, 40}}, "", "", {}},
 
-    // ---------------------------------------------------------------- every section at once
-    {"PointMadeHardWithEverySectionInOrder",
+    // ---------------------------------------------------------------- every bet family at once
+    {"PointMadeHardWithEveryBetFamilyInOrder",
      {{1, 10}, {52, 10}, {2, 10}, {53, 12}, {7, 12}, {3, 5}, {12, 5}, {13, 5}, {42, 5}, {29, 10},
       {4, 5}, {48, 10}, {35, 12}, {11, 5}, {56, 12}, {17, 1}, {22, 4}},
      6, 3, 3, 98, 66, {{1, 10}, {7, 12}, {12, 5}, {13, 5}, {29, 10}, {42, 5}, {48, 5}},
@@ -249,7 +249,7 @@ const SettleCase Cases[] = {
       "Loss: $-10 for Dont Pass Bet, plus $-12 Odds", "Pass Line 6 Odds Bet $10 returned to rail.",
       "Payout: $10 for Pass Line bet, plus $12 Odds Payout on $10", "Point 6 Made"},
      "6,42,5", "6,48,5"},
-    {"ComeOutSevenWithEverySectionInOrder",
+    {"ComeOutSevenWithEveryBetFamilyInOrder",
      {{1, 10}, {2, 10}, {7, 12}, {3, 5}, {14, 5}, {40, 10}, {27, 20}, {4, 5}, {46, 10}, {33, 20},
       {11, 5}, {54, 40}, {16, 5}, {26, 1}},
      0, 3, 4, 64, 36, {{1, 10}, {4, 5}, {7, 12}, {16, 5}, {54, 40}}, "1,46,4,54,16",

@@ -307,7 +307,7 @@ TEST_F(SettlementFrame, APointOnAfterTheRollHidesThePlacard) {
     EXPECT_TRUE(Screen.PlacardVisible);
 }
 
-TEST_F(SettlementFrame, ComeOutTakeDownRunsAfterEveryOtherSection) {
+TEST_F(SettlementFrame, ComeOutTakeDownRunsAfterEveryBetIsSettled) {
     Bet(ZoneTable::Place6, 30);
     Bet(ZoneTable::Lay10, 10);
     Bet(ZoneTable::Field, 10);
@@ -344,7 +344,7 @@ TEST_F(SettlementFrame, HugeStakesSaturateTheTotals) {
     Bet(ZoneTable::Lay6, max);
     Calcs.Winnings = 0;
     Settle(3, 4);
-    // Section 13 before the Horn 2 loss of section 14.
+    // The lay bets settle before the one-roll bets: the Lay 6 win comes before the Horn 2 loss.
     EXPECT_EQ(Calcs.Log.Newest(1),
               "Lay 6 Winner $1789569705, Less $89478485 5% Vig, net $1700091220");
     EXPECT_EQ(Calcs.Winnings, max);
