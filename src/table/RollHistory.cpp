@@ -13,8 +13,10 @@
 
 namespace {
 
-constexpr char16_t PlatformLogo = u'\uF8FF';
-constexpr char16_t PointMarkStandIn = u'\u25CF';
+// The mark of a roll that set the point: the logo character of the system's own fonts, or a dot
+// where the list's font has no such glyph.
+constexpr char16_t PointMarkLogo = u'\uF8FF';
+constexpr char16_t PointMarkDot = u'\u25CF';
 
 } // namespace
 
@@ -57,9 +59,9 @@ QString RollHistory::PointMark() const {
     // The font's own glyphs only: asking the font metrics would search every fallback font of the
     // system, which takes a good part of the start, and a private-use glyph found in some other
     // font would not be the logo.
-    return QRawFont::fromFont(mList.font()).supportsCharacter(char32_t(PlatformLogo))
-               ? QString(QChar(PlatformLogo))
-               : QString(QChar(PointMarkStandIn));
+    return QRawFont::fromFont(mList.font()).supportsCharacter(char32_t(PointMarkLogo))
+               ? QString(QChar(PointMarkLogo))
+               : QString(QChar(PointMarkDot));
 }
 
 void RollHistory::AddRow(const QImage& dice, const QString& total) {

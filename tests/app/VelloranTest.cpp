@@ -151,7 +151,7 @@ TEST_F(AppTest, LockLeftEmptyByACrashDoesNotKeepThePlayerOut) {
     ASSERT_NE(app, nullptr);
     app->Run();
     // The start goes on to the table's pictures, which the test program has none of.
-    EXPECT_EQ(Messages, QStringList{QString("Cannot find file the Images folder.") + QChar(13) +
+    EXPECT_EQ(Messages, QStringList{QString("Cannot find file the Images folder.") + QChar(u'\r') +
                                     "Quitting the program."});
     EXPECT_FALSE(QFile::exists(SettingsLock::LockPath())) << "the run's own lock went with it";
 }

@@ -85,7 +85,8 @@ QString AlreadyRunning(const QString&) {
     return SettingsLock::AlreadyRunningText;
 }
 QString CannotRemove(const QString& path) {
-    return "Velloran cannot lock its settings file: " + path + " cannot be removed." + QChar(13) +
+    return "Velloran cannot lock its settings file: " + path + " cannot be removed." +
+           QChar(u'\r') +
            "The game starts, but a second game would not be stopped until it is removed.";
 }
 
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                  3600, false, SettingsLock::Outcome::HeldByOtherGame,
                  [](const QString& path) {
                      return QString("Velloran is already running on dice-table-upstairs.") +
-                            QChar(13) + "If it is not, delete " + path + "." + QChar(13) +
+                            QChar(u'\r') + "If it is not, delete " + path + "." + QChar(u'\r') +
                             "Quitting the program.";
                  },
                  Found::Untouched},
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  SettingsLock::Outcome::Blocked,
                  [](const QString& path) {
                      return "Velloran cannot lock its settings file: " + path + " is a folder." +
-                            QChar(13) +
+                            QChar(u'\r') +
                             "The game starts, but a second game would not be stopped until it "
                             "is removed.";
                  },
