@@ -6,6 +6,7 @@
 #include "BetSettlement.h"
 #include "CalcsModule.h"
 #include "PacingClock.h"
+#include "ZoneTable.h"
 
 #include <algorithm>
 #include <array>
@@ -45,12 +46,14 @@ public:
     void SettleNext() {
         // $30 pays whole dollars on every bet; Place 4 and 10 are bought every other cycle.
         const bool bought = (mRoll / Cycle) % 2 == 1;
-        for (int32_t zone = 1; zone <= 59; ++zone) {
-            if (zone == 23 || zone == 25 || zone == 39)
+        for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
+            if (zone == ZoneTable::CAndECrapsUpper || zone == ZoneTable::CAndEElevenUpper ||
+                zone == ZoneTable::Blank)
                 continue;
             ZoneObj& z = mCalcs.Zone(zone);
             z.Value = 30;
-            z.Type = bought && (zone == 5 || zone == 10) ? "BUY" : "BET";
+            z.Type =
+                bought && (zone == ZoneTable::Place4 || zone == ZoneTable::Place10) ? "BUY" : "BET";
         }
         const int64_t i = mRoll % Cycle;
         const int32_t point = PointCycle[static_cast<std::size_t>(i / 36)];

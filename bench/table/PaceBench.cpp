@@ -5,6 +5,7 @@
 #include "DragCanvas.h"
 #include "GameFolder.h"
 #include "TableLayout.h"
+#include "ZoneTable.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -83,13 +84,13 @@ void BM_ChipFlightToTheHouse(benchmark::State& state) {
     Spent spent;
     for (auto _ : state) {
         state.PauseTiming();
-        ZoneObj& passLine = calcs.Zone(1);
+        ZoneObj& passLine = calcs.Zone(ZoneTable::PassLine);
         passLine.Value = 10;
         passLine.Type = "BET";
         passLine.LastChip = TableLayout::GetChipFace(10);
         Table().ShowImages();
         state.ResumeTiming();
-        spent.Add([&calcs] { calcs.ShowRtnToHouse(1); });
+        spent.Add([&calcs] { calcs.ShowRtnToHouse(ZoneTable::PassLine); });
     }
     const double flights = static_cast<double>(state.iterations());
     const double seconds = spent.Wall / flights;

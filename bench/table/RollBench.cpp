@@ -11,6 +11,7 @@
 #include "TableLayout.h"
 #include "TableMedia.h"
 #include "TableShared.h"
+#include "ZoneTable.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,8 +50,9 @@ double ResidentMegabytes() {
 }
 
 void FillTable(CalcsModule& calcs) {
-    for (int32_t zone = 1; zone <= 59; ++zone) {
-        if (zone == 23 || zone == 25 || zone == 39)
+    for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
+        if (zone == ZoneTable::CAndECrapsUpper || zone == ZoneTable::CAndEElevenUpper ||
+            zone == ZoneTable::Blank)
             continue;
         ZoneObj& z = calcs.Zone(zone);
         if (z.Value == 60)
