@@ -26,14 +26,13 @@ QString FolderOfThisExecutable() {
 
 } // namespace
 
-// The font configuration is read while the base connects to the display.
-Velloran::Velloran(int& argc, char** argv) : QApplication((FontListPreload::Start(), argc), argv) {
+Velloran::Velloran(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Velloran");
-    SessionBusPreload::Start();
-    // The first paint's pictures decode on threads of their own while the window is built. They
-    // come from the game folder when whoever starts the game has set it, else from the folder
-    // the open step will find; a folder that differs later only makes the loader decode them
-    // itself.
+}
+
+void Velloran::PrefetchFirstPaintPictures() {
+    // From the game folder when whoever starts the game has set it, else from the folder the open
+    // step will find; a folder that differs later only makes the loader decode them itself.
     const QString folder = GameFolder::Path();
     ImageLoader::PrefetchTableImages(folder.isEmpty() ? FolderOfThisExecutable() : folder);
 }
