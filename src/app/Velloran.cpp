@@ -1,7 +1,6 @@
 #include "Velloran.h"
 
 #include "CalcsModule.h"
-#include "FontListPreload.h"
 #include "GameFolder.h"
 #include "ImageLoader.h"
 #include "MenuBar1.h"
@@ -38,7 +37,6 @@ void Velloran::PrefetchFirstPaintPictures() {
 }
 
 Velloran::~Velloran() {
-    FontListPreload::Wait();
     SessionBusPreload::Wait();
     PicturePrefetch::Finish();
 }
@@ -112,7 +110,6 @@ int Velloran::RunInGameDir() {
         return 1;
     }
     ApplicationAddMenuHandlers();
-    FontListPreload::Wait();
     TableLayout& window = TableLayout::Window();
     if (!window.Event_Open()) {
         delete &window;
