@@ -1,4 +1,4 @@
-// The least a program with a main window does: the yardstick of the game's start-up.
+// The least a program with a main window does; it draws no text, so it pays no font set-up.
 #include "FirstPaintExit.h"
 
 #include <QApplication>

@@ -5,14 +5,16 @@
 #include "GameFolder.h"
 #include "TableLayout.h"
 #include "TableShared.h"
+#include "ZoneTable.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
-#include <QWindow>
+#include <QTest>
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,20 +38,20 @@ public:
         mWindow->Event_Open();
         CalcsModule& calcs = CalcsModule::Shared();
         calcs.BankRoll = 100000;
-        for (int32_t zone = 1; zone <= 59; ++zone) {
+        for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
             calcs.Zone(zone).Value = 25;
             calcs.Zone(zone).LastChip = TableLayout::GetChipFace(25);
         }
         calcs.ShowStats();
         mWindow->show();
-        // Paints reach only an exposed window; the platform exposes it from its event queue.
-        for (int i = 0; i < 1000 && !mWindow->windowHandle()->isExposed(); ++i)
-            QCoreApplication::processEvents();
+        // Paints reach only an exposed window.
+        mExposed = QTest::qWaitForWindowExposed(mWindow.get());
         mWindow->ShowImages();
         Canvas().PaintPending();
     }
     ~FullTable() { CalcsModule::Shared().ResetToStart(); }
 
+    bool Exposed() const { return mExposed; }
     TableLayout& Window() { return *mWindow; }
     DragCanvas& Canvas() { return *mWindow->Canvas1(); }
 
@@ -62,13 +64,14 @@ public:
 
 private:
     std::unique_ptr<TableLayout> mWindow;
+    bool mExposed = false;
 };
 
 // A real mouse-move event to the canvas while the $5 chip is in the hand, painted at once.
 void BM_DragEventOverFullTable(benchmark::State& state) {
     FullTable table;
     table.Send(QEvent::MouseButtonPress, {402, 542}, Qt::LeftButton);
-    if (!table.Window().windowHandle()->isExposed() || !table.Canvas().ChipInHand()) {
+    if (!table.Exposed() || !table.Canvas().ChipInHand()) {
         state.SkipWithError("no chip in the hand over an exposed table");
         return;
     }
@@ -88,12 +91,30 @@ void BM_DragEventOverFullTable(benchmark::State& state) {
 }
 BENCHMARK(BM_DragEventOverFullTable)->Unit(benchmark::kMicrosecond);
 
-// One full recomposition of the same table, painted at once.
+// One full recomposition of the same table, painted at once. As after a roll's settlement, the
+// dice show another throw and every zone another chip, so no box of the table stays as it was.
 void BM_ShowImagesOverFullTable(benchmark::State& state) {
     FullTable table;
+    if (!table.Exposed() || !table.Window().LoadLateMedia()) {
+        state.SkipWithError("no exposed table with its dice");
+        return;
+    }
+    CalcsModule& calcs = CalcsModule::Shared();
+    // Two throws and two chips of each zone, made before the timing as the settlement makes them.
+    const std::array<QImage, 2> dice{calcs.DieDie[0][1], calcs.DieDie[3][4]};
+    std::array<std::vector<QImage>, 2> chips;
+    for (std::vector<QImage>& faces : chips)
+        for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone)
+            faces.push_back(TableLayout::GetChipFace(calcs.Zone(zone).Value));
     PaintCounter counter;
     table.Canvas().installEventFilter(&counter);
+    std::size_t turn = 0;
     for (auto _ : state) {
+        turn ^= 1;
+        calcs.Images[0].Active = true;
+        calcs.Images[0].Img = dice[turn];
+        for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone)
+            calcs.Zone(zone).LastChip = chips[turn][zone - ZoneTable::FirstZone];
         table.Window().ShowImages();
         table.Canvas().PaintPending();
     }

@@ -1,7 +1,6 @@
 #include "Velloran.h"
 
 #include "CalcsModule.h"
-#include "FontListPreload.h"
 #include "GameFolder.h"
 #include "ImageLoader.h"
 #include "MenuBar1.h"
@@ -26,20 +25,18 @@ QString FolderOfThisExecutable() {
 
 } // namespace
 
-// The font configuration is read while the base connects to the display.
-Velloran::Velloran(int& argc, char** argv) : QApplication((FontListPreload::Start(), argc), argv) {
+Velloran::Velloran(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Velloran");
-    SessionBusPreload::Start();
-    // The first paint's pictures decode on threads of their own while the window is built. They
-    // come from the game folder when whoever starts the game has set it, else from the folder
-    // the open step will find; a folder that differs later only makes the loader decode them
-    // itself.
+}
+
+void Velloran::PrefetchFirstPaintPictures() {
+    // From the game folder when whoever starts the game has set it, else from the folder the open
+    // step will find; a folder that differs later only makes the loader decode them itself.
     const QString folder = GameFolder::Path();
     ImageLoader::PrefetchTableImages(folder.isEmpty() ? FolderOfThisExecutable() : folder);
 }
 
 Velloran::~Velloran() {
-    FontListPreload::Wait();
     SessionBusPreload::Wait();
     PicturePrefetch::Finish();
 }
@@ -114,7 +111,6 @@ int Velloran::RunInGameDir() {
     if (locked == SettingsLock::Outcome::HeldByOtherGame)
         return 1;
     ApplicationAddMenuHandlers();
-    FontListPreload::Wait();
     TableLayout& window = TableLayout::Window();
     if (!window.Event_Open()) {
         delete &window;

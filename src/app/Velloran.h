@@ -21,6 +21,10 @@ public:
 
     static Velloran* App();
 
+    // Starts decoding the pictures of the table's first paint on threads of their own, to be
+    // taken by the open step (PicturePrefetch). Needs the application object.
+    static void PrefetchFirstPaintPictures();
+
     void Event_Open();
     static bool EditAbout_Action();
     static bool PreferencesItem_Action();

@@ -1,9 +1,13 @@
 #include "QtSoundClip.h"
 
+#include "AudioOutputCheck.h"
+
 #include <QUrl>
 
-QtSoundClip::QtSoundClip(const QString& fileName)
-    : SoundClip(fileName), mEffect(std::make_unique<QSoundEffect>()) {
+QtSoundClip::QtSoundClip(const QString& fileName) : SoundClip(fileName) {
+    // Before the first effect, so the toolkit's lines about a missing output are already kept out.
+    AudioOutputCheck::CheckOnce();
+    mEffect = std::make_unique<QSoundEffect>();
     mEffect->setSource(QUrl::fromLocalFile(fileName));
 }
 

@@ -6,9 +6,11 @@
 #include "QtSoundClip.h"
 #include "SoundModule.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -168,6 +170,39 @@ TEST_F(SoundLoading, DefaultClipsPlayThroughQtMultimedia) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     cash->Play(); // must not block or crash without a sound card
+}
+
+QStringList* Said = nullptr;
+
+void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    *Said << text;
+}
+
+// Without an audio output the toolkit would say so once per sound; the game says it once, and
+// the sounds and their messages are as they are with an output.
+TEST_F(SoundLoading, WithoutAnAudioOutputOneLineSaysTheGamePlaysSilently) {
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "this machine has an audio output";
+    Remove("7Out.wav");
+    QStringList said;
+    Said = &said;
+    const QtMessageHandler previous = qInstallMessageHandler(CollectMessage);
+    EXPECT_EQ(SoundLoader::LoadSounds(Dir.path(), State, Notifier), MediaStatus::Loaded);
+    // The toolkit's line comes once a sound has loaded.
+    for (size_t i = 0; i < MediaFiles::Sounds.size(); ++i) {
+        auto* clip = dynamic_cast<QtSoundClip*>(SoundLoader::Global(State, i).get());
+        for (int k = 0; clip && k < 200 && clip->Effect().status() == QSoundEffect::Loading; ++k)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    Said = nullptr;
+
+    EXPECT_EQ(said.filter("audio", Qt::CaseInsensitive).join(" | ").toStdString(),
+              "No audio output: the game plays silently.");
+    EXPECT_EQ(Notifier.Messages, QStringList{"Cannot find file 7Out.wav"});
+    for (size_t i = 0; i < MediaFiles::Sounds.size(); ++i)
+        EXPECT_EQ(SoundLoader::Global(State, i) == nullptr, i == 12) << MediaFiles::Sounds[i];
 }
 
 TEST(QtSoundClip, BrokenFilePlaysNothing) {
