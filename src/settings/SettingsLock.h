@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 // Keeps a second running game off the settings file: each run holds a lock file beside it
 // until it ends, so two games never save over each other's money.
@@ -28,14 +29,16 @@ public:
     SettingsLock(const SettingsLock&) = delete;
     SettingsLock& operator=(const SettingsLock&) = delete;
 
-    // Takes the lock without waiting. A lock left by a game that has died is taken over, and so
-    // is an old one whose owner cannot be read.
+    // Takes the lock. A lock left by a game that has died is taken over, and so is an old one
+    // whose owner cannot be read; of games starting together, one takes it over.
     Outcome TryLock();
     // What the player is told of the last TryLock; empty when there is nothing to tell.
     QString Message() const { return mMessage; }
 
 private:
+    std::optional<Outcome> TakeOver();
     Outcome Held(const QString& text);
+    Outcome CannotLock(const QString& path, const QString& what);
 
     QString mPath;
     QLockFile mLock;
