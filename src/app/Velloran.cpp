@@ -29,9 +29,11 @@ Velloran::Velloran(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Velloran");
 }
 
-void Velloran::PrefetchFirstPaintPictures() {
-    // From the game folder when whoever starts the game has set it, else from the folder the open
-    // step will find; a folder that differs later only makes the loader decode them itself.
+void Velloran::StartBackgroundSteps() {
+    SessionBusPreload::Start();
+    // The pictures come from the game folder when whoever starts the game has set it, else from
+    // the folder the open step will find; a folder that differs later only makes the loader
+    // decode them itself.
     const QString folder = GameFolder::Path();
     ImageLoader::PrefetchTableImages(folder.isEmpty() ? FolderOfThisExecutable() : folder);
 }

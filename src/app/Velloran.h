@@ -21,9 +21,11 @@ public:
 
     static Velloran* App();
 
-    // Starts decoding the pictures of the table's first paint on threads of their own, to be
-    // taken by the open step (PicturePrefetch). Needs the application object.
-    static void PrefetchFirstPaintPictures();
+    // Begins the start's background steps, right after the application object is made: the
+    // session bus connection (SessionBusPreload), then the decoding of the pictures of the
+    // table's first paint, to be taken by the open step (PicturePrefetch). The game's main(), the
+    // start-up benchmark and the app tests' main all call it, so every start is the game's.
+    static void StartBackgroundSteps();
 
     void Event_Open();
     static bool EditAbout_Action();

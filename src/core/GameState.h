@@ -94,7 +94,9 @@ struct GameState {
     int32_t Preset5_7Amt = 0;  // Horn Bet
 
     // ---- The main window's shared properties that the rules use
-    int32_t RollSpeed = 0;      // dice speed 1 (slowest) to 10 (no pause)
+    // Dice speed 1 (slowest) to 10, at which the dice and the stickman's calls no longer pause;
+    // chip flights and winner flashes keep their pace at every speed.
+    int32_t RollSpeed = 0;
     QString StdFont = "Arial";  // font of the money panel
     std::vector<ImgObj> Images; // the eight overlay slots: dice, OFF puck, six ON pucks
 

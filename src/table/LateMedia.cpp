@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-LateMedia::LateMedia(std::function<void()> quit, QObject* parent)
-    : QObject(parent), mQuit(std::move(quit)) {
+LateMedia::LateMedia(StartSteps& steps, std::function<void()> quit, QObject* parent)
+    : QObject(parent), mSteps(steps), mQuit(std::move(quit)) {
 }
 
 void LateMedia::LoadSoon() {
@@ -25,7 +25,7 @@ void LateMedia::LoadSoon() {
 
 bool LateMedia::Load() {
     if (mState == State::Waiting) {
-        mState = StartSteps::LoadLateMedia() ? State::Loaded : State::QuitAsked;
+        mState = mSteps.LoadLateMedia() ? State::Loaded : State::QuitAsked;
         if (mState == State::QuitAsked)
             mQuit();
     }

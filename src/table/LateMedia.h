@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class StartSteps;
+
 // What the table's first paint does not need: the dice pictures and the winner's highlight,
 // the sounds and the hardway pictures. They are loaded once, right after that paint or at the
 // first roll, whichever comes first, with the messages and in the order a start that loads
@@ -12,8 +14,9 @@ class LateMedia : public QObject {
     Q_OBJECT
 
 public:
-    // quit: what the window does after a loader has said the program quits.
-    LateMedia(std::function<void()> quit, QObject* parent);
+    // steps: the window's loaders. quit: what the window does after a loader has said the
+    // program quits.
+    LateMedia(StartSteps& steps, std::function<void()> quit, QObject* parent);
 
     // Loads as soon as control is back in the event loop: the paint under way ends first.
     void LoadSoon();
@@ -24,6 +27,7 @@ public:
 private:
     enum class State { Waiting, Loaded, QuitAsked };
 
+    StartSteps& mSteps;
     std::function<void()> mQuit;
     State mState = State::Waiting;
     bool mAsked = false;

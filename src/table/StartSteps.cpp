@@ -9,38 +9,33 @@
 #include "TableMedia.h"
 #include "WindowServices.h"
 
-namespace StartSteps {
-
-void LoadConfig() {
-    SettingsFile& settings = SettingsFile::Shared();
-    settings.AttachNotifier(WindowServices::Current().Messages);
-    settings.LoadConfig();
+StartSteps::StartSteps(CalcsModule& calcs, SettingsFile& settings, HardwayPictures& hardways)
+    : mCalcs(calcs), mSettings(settings), mHardways(hardways) {
 }
 
-void UnLoadConfig(const std::array<QString, 5>& presetChipTexts) {
-    SettingsFile& settings = SettingsFile::Shared();
-    settings.AttachNotifier(WindowServices::Current().Messages);
-    settings.UnLoadConfig(presetChipTexts);
+void StartSteps::LoadConfig() {
+    mSettings.AttachNotifier(WindowServices::Current().Messages);
+    mSettings.LoadConfig();
 }
 
-bool LoadTableImages() {
-    return ImageLoader::LoadTableImages(GameFolder::Path(), CalcsModule::Shared(),
-                                        TableMedia::Loaded(),
+void StartSteps::UnLoadConfig(const std::array<QString, 5>& presetChipTexts) {
+    mSettings.AttachNotifier(WindowServices::Current().Messages);
+    mSettings.UnLoadConfig(presetChipTexts);
+}
+
+bool StartSteps::LoadTableImages() {
+    return ImageLoader::LoadTableImages(GameFolder::Path(), mCalcs, TableMedia::Loaded(),
                                         *WindowServices::Current().Messages) == MediaStatus::Loaded;
 }
 
-bool LoadLateMedia() {
+bool StartSteps::LoadLateMedia() {
     const QString folder = GameFolder::Path();
-    CalcsModule& calcs = CalcsModule::Shared();
     Notifier& messages = *WindowServices::Current().Messages;
-    if (ImageLoader::LoadDiceImages(folder, calcs, messages) != MediaStatus::Loaded ||
-        SoundLoader::LoadSounds(folder, calcs, messages) != MediaStatus::Loaded)
+    if (ImageLoader::LoadDiceImages(folder, mCalcs, messages) != MediaStatus::Loaded ||
+        SoundLoader::LoadSounds(folder, mCalcs, messages) != MediaStatus::Loaded)
         return false;
-    HardwayPictures& hardways = HardwayPictures::Shared();
     for (QImage (HardwayPictures::*picture)() : {&HardwayPictures::Hard4, &HardwayPictures::Hard6,
                                                  &HardwayPictures::Hard8, &HardwayPictures::Hard10})
-        (hardways.*picture)();
+        (mHardways.*picture)();
     return true;
 }
-
-} // namespace StartSteps

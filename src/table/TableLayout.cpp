@@ -5,6 +5,7 @@
 #include "ControlTable.h"
 #include "DragCanvas.h"
 #include "EventCanvas.h"
+#include "HardwayPictures.h"
 #include "MenuBar1.h"
 #include "MessageText.h"
 #include "OddsButtons.h"
@@ -16,6 +17,7 @@
 #include "PresetBets.h"
 #include "Producer.h"
 #include "RailChips.h"
+#include "SettingsFile.h"
 #include "StartSteps.h"
 #include "TableGeometry.h"
 #include "TableMedia.h"
@@ -61,8 +63,8 @@ constexpr PresetHandler PresetHandlers[5] = {
 TableLayout::TableLayout() {
     Q_ASSERT(!sWindow);
     sWindow = this;
-    // The one game state and the table's shared properties are handed from here to every part
-    // of the window that works on them.
+    // The one game state, the table's shared properties, the settings file and the hardway
+    // pictures are handed from here to every part of the window that works on them.
     CalcsModule& calcs = CalcsModule::Shared();
     TableShared& shared = TableShared::Shared();
     Layout();
@@ -81,7 +83,10 @@ TableLayout::TableLayout() {
     shown.ComeOddsButton = mCBOddsBtn;
     mScreen = std::make_unique<TableScreen>(shown, *mView, calcs, shared);
     mRollCycle = std::make_unique<RollCycle>(*this, *mScreen, calcs, shared);
+    mStartSteps =
+        std::make_unique<StartSteps>(calcs, SettingsFile::Shared(), HardwayPictures::Shared());
     mLateMedia = new LateMedia(
+        *mStartSteps,
         [this] {
             // The loader has said why; the window goes without saving anything.
             mClosed = true;
@@ -239,10 +244,10 @@ bool TableLayout::Event_Open() {
     if (QScreen* screen = QApplication::primaryScreen())
         move(OpenPosition(screen->availableGeometry(), QSize(Width, Height)));
 
-    StartSteps::LoadConfig();
+    mStartSteps->LoadConfig();
     calcs.LoadZones();
     // What the first paint does not need is loaded right after it (LateMedia).
-    if (!StartSteps::LoadTableImages()) {
+    if (!mStartSteps->LoadTableImages()) {
         // The loader has said why; the window goes without saving anything.
         mClosed = true;
         close();
@@ -297,7 +302,7 @@ void TableLayout::Event_Paint(QPainter& g) {
 void TableLayout::Event_Close() {
     if (!Opened())
         return;
-    StartSteps::UnLoadConfig(mAmountFields->Texts());
+    mStartSteps->UnLoadConfig(mAmountFields->Texts());
 }
 
 void TableLayout::closeEvent(QCloseEvent* event) {

@@ -37,6 +37,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QToolButton;
+class StartSteps;
 struct TableShared;
 
 // The craps table: the one main window. It builds the controls and turns the player's clicks
@@ -238,6 +239,7 @@ private:
     std::unique_ptr<TableView> mView;
     std::unique_ptr<TableScreen> mScreen;
     std::unique_ptr<RollCycle> mRollCycle;
+    std::unique_ptr<StartSteps> mStartSteps;
     LateMedia* mLateMedia = nullptr;
 
     int mKeyDown = 0; // the roll key of the key event being handled

@@ -68,11 +68,13 @@ TEST(SessionBusPreload, WithoutABusMenusStayInTheWindowAndNothingConnects) {
     QTemporaryDir runtime;
     ScopedVariable address("DBUS_SESSION_BUS_ADDRESS", "");
     ScopedVariable folder("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    // The test program's own start has set it for this machine's bus; it is given back after.
+    const bool started = QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, false);
     SessionBusPreload::Start();
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar));
     SessionBusPreload::Wait();
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, false);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, started);
 }
 
 } // namespace
