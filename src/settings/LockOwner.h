@@ -5,14 +5,14 @@
 
 #include <optional>
 
-// Whom a lock file names as its holder, in the lines QLockFile writes: process number, program,
-// host name, then machine id and boot id (the last two only from newer writers).
+// Whom a lock file names as its holder, in the lines Qt 6.4's QLockFile writes: process number,
+// program, host name, then machine id and boot id (the last two only from newer writers).
 class LockOwner {
 public:
     // None when the bytes name no process: a lock still being filled, or one a crash spoilt.
     static std::optional<LockOwner> Parse(const QByteArray& bytes);
 
-    // Judged as QLockFile judges it, so both agree on which locks are foreign.
+    // Judged as Qt 6.4's QLockFile judges it, so both agree on which locks are foreign.
     bool OnThisMachine() const;
     // Of a lock on this machine: whether its process still runs the program that made it.
     bool IsRunning() const;

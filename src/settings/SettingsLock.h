@@ -29,16 +29,19 @@ public:
     SettingsLock(const SettingsLock&) = delete;
     SettingsLock& operator=(const SettingsLock&) = delete;
 
-    // Takes the lock. A lock left by a game that has died is taken over, and so is an old one
-    // whose owner cannot be read; of games starting together, one takes it over.
+    // Takes the lock. A lock that no running game holds is taken over: one left by a game of
+    // this machine, or an old one whose owner cannot be read; of games starting together, one
+    // takes it over.
     Outcome TryLock();
     // What the player is told of the last TryLock; empty when there is nothing to tell.
     QString Message() const { return mMessage; }
 
 private:
-    std::optional<Outcome> TakeOver();
+    std::optional<Outcome> TakeOver(bool lastLook);
+    std::optional<Outcome> Make();
     Outcome Held(const QString& text);
-    Outcome CannotLock(const QString& path, const QString& what);
+    Outcome CannotLock(const QString& path, const QString& why);
+    Outcome CannotWrite();
 
     QString mPath;
     QLockFile mLock;

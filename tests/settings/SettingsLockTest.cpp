@@ -15,9 +15,13 @@
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <optional>
+#include <poll.h>
+#include <pwd.h>
+#include <signal.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -33,8 +37,129 @@ static void PrintTo(SettingsLock::Outcome outcome, std::ostream* os) {
 
 namespace {
 
+using namespace std::chrono_literals;
+
+// A start that waits on the lock this long is stuck.
+constexpr std::chrono::seconds StuckAfter = 10s;
+
+// What one start made of the lock.
+struct Attempt {
+    SettingsLock::Outcome Outcome = SettingsLock::Outcome::NotLocked;
+    QString Message;
+    bool NamesThisGame = false; // the lock file at the path is the one this start made
+};
+
+bool NamesProcess(const QString& path, qint64 pid) {
+    // Neither waiting on a FIFO nor following a link.
+    const int handle = ::open(QFile::encodeName(path).constData(),
+                              O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    QFile file;
+    if (handle < 0 || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (handle >= 0)
+            ::close(handle);
+        return false;
+    }
+    return file.readLine().startsWith(QByteArray::number(pid) + "\n");
+}
+
+// A start stuck opening a FIFO is reported, then let go by opening its other end, so the run
+// goes on to the next case.
+Attempt TryHere(const QString& path) {
+    SettingsLock lock(path);
+    std::future<SettingsLock::Outcome> outcome =
+        std::async(std::launch::async, [&lock] { return lock.TryLock(); });
+    if (outcome.wait_for(StuckAfter) == std::future_status::timeout) {
+        ADD_FAILURE() << "the start waits on the lock";
+        while (outcome.wait_for(10ms) == std::future_status::timeout) {
+            for (const QString& stuck : {path, path + ".rmlock", path + ".rmlock.rmlock"}) {
+                for (const int mode : {O_RDONLY, O_WRONLY}) {
+                    const int end = ::open(QFile::encodeName(stuck).constData(), mode | O_NONBLOCK);
+                    if (end >= 0)
+                        ::close(end);
+                }
+            }
+        }
+    }
+    Attempt attempt{outcome.get(), lock.Message(), false};
+    attempt.NamesThisGame = NamesProcess(path, ::getpid());
+    return attempt;
+}
+
+// Reads all a child writes, for as long as it may take; false when the time ran out.
+bool ReadAll(int from, QByteArray& bytes, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
+        pollfd wait{from, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&wait, 1, int(left.count())) <= 0)
+            return false;
+        char chunk[512];
+        const ssize_t got = ::read(from, chunk, sizeof chunk);
+        if (got <= 0)
+            return got == 0;
+        bytes.append(chunk, got);
+    }
+}
+
+// The unprivileged account a superuser's test runs a start as, to see what another account's
+// files do to it.
+std::optional<std::pair<uid_t, gid_t>> Nobody() {
+    const passwd* account = ::getpwnam("nobody");
+    if (!account)
+        return std::nullopt;
+    return std::pair{account->pw_uid, account->pw_gid};
+}
+
+// Runs the start in a process of the account `nobody`; a start that does not answer in time is
+// killed and fails the test.
+Attempt TryAsNobody(const QString& path) {
+    const auto nobody = Nobody();
+    int answer[2];
+    if (!nobody || ::pipe(answer) != 0) {
+        ADD_FAILURE() << "no account to run as";
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->second) != 0 ||
+            ::setuid(nobody->first) != 0)
+            ::_exit(2);
+        SettingsLock lock(path);
+        const char outcome = char(lock.TryLock());
+        const char names = NamesProcess(path, ::getpid()) ? 1 : 0;
+        const QByteArray said =
+            QByteArray(1, outcome) + QByteArray(1, names) + lock.Message().toUtf8();
+        (void)!::write(answer[1], said.constData(), size_t(said.size()));
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    QByteArray said;
+    const bool answered = ReadAll(answer[0], said, StuckAfter);
+    ::close(answer[0]);
+    if (!answered)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.size() < 2) {
+        ADD_FAILURE() << "the start as nobody did not answer (status " << status << ")";
+        return {};
+    }
+    return {SettingsLock::Outcome(said[0]), QString::fromUtf8(said.mid(2)), said[1] == 1};
+}
+
+// Lets the account `nobody` into the test's folders, which only their owner may enter.
+void OpenToNobody(const QString& home, const QString& folder) {
+    QFile::setPermissions(home, QFileDevice::Permissions(0x7711));
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+}
+
 // Each test has an application-support folder of its own.
-class SettingsLockTest : public DataHomeFixture {};
+class SettingsLockTest : public DataHomeFixture {
+protected:
+    QString Folder() const { return Home.path() + "/Velloran"; }
+};
 
 TEST_F(SettingsLockTest, SecondGameFindsTheFileTakenUntilTheFirstEnds) {
     const QString path = Home.path() + "/Velloran/Velloran_config.xml.lock";
@@ -51,38 +176,54 @@ TEST_F(SettingsLockTest, SecondGameFindsTheFileTakenUntilTheFirstEnds) {
     EXPECT_EQ(second.TryLock(), SettingsLock::Outcome::Locked);
 }
 
-TEST_F(SettingsLockTest, LockOfAGameThatDiedIsTakenOver) {
-    // No process can have a number above the kernel's largest.
-    ASSERT_TRUE(QDir().mkpath(Home.path() + "/Velloran"));
-    QFile left(SettingsLock::LockPath());
-    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    left.write("999999999\nVelloran\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    left.close();
-
-    SettingsLock lock;
-    EXPECT_EQ(lock.TryLock(), SettingsLock::Outcome::Locked);
+QString CannotWrite(const QString& folder) {
+    return "Velloran cannot write in its settings folder " + folder + "." + QChar(u'\r') +
+           "The game starts, but its results will not be kept.";
 }
 
 TEST_F(SettingsLockTest, NoFolderForTheLockLetsTheGameGoOn) {
-    QFile blocker(Home.path() + "/Velloran"); // a plain file where the folder should be
+    QFile blocker(Folder()); // a plain file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SettingsLock lock;
     EXPECT_EQ(lock.TryLock(), SettingsLock::Outcome::NotLocked);
+    EXPECT_EQ(lock.Message(), CannotWrite(Folder()));
+}
+
+TEST_F(SettingsLockTest, AFolderTheGameMayNotWriteIsNamedAtTheStart) {
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    Attempt attempt;
+    if (::geteuid() == 0) {
+        // The superuser writes anywhere: an account that may only read the folder starts.
+        OpenToNobody(Home.path(), Folder());
+        QFile::setPermissions(Folder(), QFileDevice::Permissions(0x7755));
+        attempt = TryAsNobody(path);
+    } else {
+        QFile::setPermissions(Folder(), QFileDevice::Permissions(0x7500));
+        attempt = TryHere(path);
+        QFile::setPermissions(Folder(), QFileDevice::Permissions(0x7700));
+    }
+    EXPECT_EQ(attempt.Outcome, SettingsLock::Outcome::NotLocked);
+    EXPECT_EQ(attempt.Message, CannotWrite(Folder()));
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 // ---------------------------------------------------------------- lock files left in the way
 
 enum class Found { Ours, Untouched };
 // What stands in the lock's place.
-enum class Thing { File, Folder, Fifo, DanglingLink, LinkLoop };
+enum class Thing { File, Folder, Fifo, DanglingLink, LinkToAFile };
 // How a lock file is left there.
 enum class Left {
     AsIs,
     HeldOpen,   // some process keeps the file locked, as a game does its own lock
     ReadOnly,   // left by a game run under another account
+    Unreadable, // another account's, which it alone may read
     Unremovable // in a folder the player may not change
 };
+// What lies at the path of the guard Qt 6.4's QLockFile takes to remove a lock.
+enum class Guard { None, Folder, Fifo, Link, FifoAtItsOwnGuard, LeftByACrash };
 
 struct LeftLock {
     const char* Name;
@@ -90,10 +231,15 @@ struct LeftLock {
     QByteArray (*Bytes)(); // of a file
     int AgeSeconds;
     Left How;
+    Guard AtGuard;
     SettingsLock::Outcome Outcome;
     QString (*Message)(const QString& lockPath);
     Found After;
 };
+
+void PrintTo(const LeftLock& row, std::ostream* os) {
+    *os << row.Name;
+}
 
 QByteArray Owner(qint64 pid, const QString& host) {
     // A running process counts as the owner only under its own program name.
@@ -103,6 +249,16 @@ QByteArray Owner(qint64 pid, const QString& host) {
 // No process can have a number above the kernel's largest.
 QByteArray DeadOwner() {
     return Owner(999999999, QSysInfo::machineHostName());
+}
+// This test's own process: a game, as far as the lock's lines can tell.
+QByteArray LiveOwner() {
+    return Owner(QCoreApplication::applicationPid(), QSysInfo::machineHostName());
+}
+// A process of another account than the start's: the test's own when the start runs as nobody,
+// else the system's first.
+QByteArray OtherAccountsProcess() {
+    return Owner(::geteuid() == 0 ? QCoreApplication::applicationPid() : 1,
+                 QSysInfo::machineHostName());
 }
 QByteArray Empty() {
     return {};
@@ -121,6 +277,10 @@ QString CannotLock(const QString& path, const char* what) {
 QString RunningOn(const QString& host, const QString& path) {
     return "Velloran is already running on " + host + "." + QChar(u'\r') + "If it is not, delete " +
            path + "." + QChar(u'\r') + "Quitting the program.";
+}
+QString RunningUnderAnotherAccount(const QString& path) {
+    return "Velloran is already running under another account." + QString(QChar(u'\r')) +
+           "If it is not, delete " + path + "." + QChar(u'\r') + "Quitting the program.";
 }
 
 struct stat LinkStat(const QString& path) {
@@ -168,34 +328,51 @@ private:
     bool mReadOnlyFolder = false;
 };
 
-// A start stuck opening a FIFO is reported, then let go by opening its other end, so the run
-// goes on to the next case.
-SettingsLock::Outcome TryLockWithin(SettingsLock& lock, const QByteArray& name,
-                                    std::chrono::seconds limit) {
-    std::future<SettingsLock::Outcome> outcome =
-        std::async(std::launch::async, [&lock] { return lock.TryLock(); });
-    if (outcome.wait_for(limit) == std::future_status::timeout) {
-        ADD_FAILURE() << "the start waits on the lock";
-        while (outcome.wait_for(std::chrono::milliseconds(10)) == std::future_status::timeout) {
-            for (const int mode : {O_RDONLY, O_WRONLY}) {
-                if (const int end = ::open(name.constData(), mode | O_NONBLOCK); end >= 0)
-                    ::close(end);
-            }
-        }
+void MakeGuard(const QString& lockPath, Guard guard) {
+    const QString path = lockPath + ".rmlock";
+    const QByteArray name = QFile::encodeName(path);
+    switch (guard) {
+    case Guard::None:
+        break;
+    case Guard::Folder:
+        ASSERT_TRUE(QDir().mkpath(path));
+        break;
+    case Guard::Fifo:
+        ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+        break;
+    case Guard::Link:
+        ASSERT_TRUE(QFile::link(lockPath, path));
+        break;
+    case Guard::FifoAtItsOwnGuard: {
+        // A guard its game left when it died, and a pipe where the guard's own guard goes.
+        QFile left(path);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(DeadOwner());
+        left.close();
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path + ".rmlock").constData(), 0600), 0);
+        break;
     }
-    return outcome.get();
+    case Guard::LeftByACrash: {
+        QFile left(path); // made a moment ago, never filled
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        break;
+    }
+    }
 }
 
 class LeftLockFile : public SettingsLockTest, public ::testing::WithParamInterface<LeftLock> {};
 
-TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameCanOwnIt) {
+TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
     const LeftLock& c = GetParam();
     const QString path = SettingsLock::LockPath();
     const QByteArray name = QFile::encodeName(path);
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(QDir().mkpath(Folder()));
     const QByteArray bytes = c.Bytes();
     int held = -1;
     UnremovableLock unremovable(path);
+    // What another account leaves, the superuser's test shows to a start of another account.
+    const bool otherAccount = c.How == Left::ReadOnly || c.How == Left::Unreadable;
+    const bool asNobody = otherAccount && ::geteuid() == 0;
     switch (c.Kind) {
     case Thing::File: {
         QFile file(path);
@@ -210,7 +387,12 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameCanOwnIt) {
             ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
         }
         if (c.How == Left::ReadOnly) {
-            ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser));
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser |
+                                                        QFile::ReadGroup | QFile::ReadOther));
+        }
+        if (c.How == Left::Unreadable) {
+            ASSERT_TRUE(QFile::setPermissions(path, asNobody ? QFile::ReadOwner | QFile::WriteOwner
+                                                             : QFile::Permissions()));
         }
         if (c.How == Left::Unremovable && !unremovable.Make()) {
             GTEST_SKIP() << "this run may remove every file";
@@ -226,91 +408,130 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameCanOwnIt) {
     case Thing::DanglingLink:
         ASSERT_TRUE(QFile::link(path + ".gone", path));
         break;
-    case Thing::LinkLoop:
-        ASSERT_TRUE(QFile::link(path + ".loop", path));
-        ASSERT_TRUE(QFile::link(path, path + ".loop"));
+    case Thing::LinkToAFile: {
+        QFile target(path + ".target");
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(bytes);
+        target.close();
+        ASSERT_TRUE(QFile::link(target.fileName(), path));
         break;
     }
+    }
+    MakeGuard(path, c.AtGuard);
+    if (asNobody)
+        OpenToNobody(Home.path(), Folder());
     const struct stat before = LinkStat(path);
+    const struct stat guardBefore = LinkStat(path + ".rmlock");
 
-    SettingsLock lock;
-    EXPECT_EQ(TryLockWithin(lock, name, std::chrono::seconds(10)), c.Outcome);
-    EXPECT_EQ(lock.Message(), c.Message(path));
+    const Attempt attempt = asNobody ? TryAsNobody(path) : TryHere(path);
+    EXPECT_EQ(attempt.Outcome, c.Outcome);
+    EXPECT_EQ(attempt.Message, c.Message(path));
     if (held >= 0)
         ::close(held);
-    EXPECT_FALSE(QFileInfo::exists(path + ".rmlock")) << "the take-over's guard went with it";
+    if (c.How == Left::Unreadable)
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 
-    const struct stat after = LinkStat(path);
-    if (c.After == Found::Untouched) {
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(after.st_mode, before.st_mode);
-        if (c.Kind == Thing::File) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(file.readAll(), bytes);
-        }
-        if (c.Kind == Thing::Folder) {
-            EXPECT_TRUE(QFileInfo::exists(path + "/inside"));
-        }
+    if (c.AtGuard == Guard::None) {
+        EXPECT_FALSE(QFileInfo::exists(path + ".rmlock")) << "no guard is left behind";
+    } else {
+        const struct stat guardAfter = LinkStat(path + ".rmlock");
+        EXPECT_EQ(guardAfter.st_ino, guardBefore.st_ino) << "the guard's path is left alone";
+        EXPECT_EQ(guardAfter.st_mode, guardBefore.st_mode);
+    }
+    if (c.After == Found::Ours) {
+        EXPECT_TRUE(attempt.NamesThisGame) << "the start made its own lock";
         return;
     }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(
-        file.readLine().startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+    const struct stat after = LinkStat(path);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    if (c.Kind == Thing::File) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+    }
+    if (c.Kind == Thing::LinkToAFile) {
+        QFile file(path + ".target");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+    }
+    if (c.Kind == Thing::Folder) {
+        EXPECT_TRUE(QFileInfo::exists(path + "/inside"));
+    }
 }
 
 const QString OtherHost = "dice-table-upstairs";
+using Outcome = SettingsLock::Outcome;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftLockFile,
     ::testing::Values(
-        LeftLock{"Empty", Thing::File, Empty, 60, Left::AsIs, SettingsLock::Outcome::Locked,
-                 Nothing, Found::Ours},
-        LeftLock{"EmptyFromTheFuture", Thing::File, Empty, -3600, Left::AsIs,
-                 SettingsLock::Outcome::Locked, Nothing, Found::Ours},
+        LeftLock{"Empty", Thing::File, Empty, 60, Left::AsIs, Guard::None, Outcome::Locked, Nothing,
+                 Found::Ours},
+        LeftLock{"EmptyFromTheFuture", Thing::File, Empty, -3600, Left::AsIs, Guard::None,
+                 Outcome::Locked, Nothing, Found::Ours},
         LeftLock{"Garbage", Thing::File, [] { return QByteArray("not a lock\n\n\n"); }, 60,
-                 Left::AsIs, SettingsLock::Outcome::Locked, Nothing, Found::Ours},
+                 Left::AsIs, Guard::None, Outcome::Locked, Nothing, Found::Ours},
         // A game that is starting has made its lock and is about to fill it.
-        LeftLock{"EmptyJustMade", Thing::File, Empty, 0, Left::AsIs,
-                 SettingsLock::Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
+        LeftLock{"EmptyJustMade", Thing::File, Empty, 0, Left::AsIs, Guard::None,
+                 Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
         LeftLock{"GarbageHeldByAProcess", Thing::File, [] { return QByteArray("garbage"); }, 60,
-                 Left::HeldOpen, SettingsLock::Outcome::HeldByOtherGame, AlreadyRunning,
+                 Left::HeldOpen, Guard::None, Outcome::HeldByOtherGame, AlreadyRunning,
                  Found::Untouched},
-        LeftLock{"DeadGame", Thing::File, DeadOwner, 60, Left::AsIs, SettingsLock::Outcome::Locked,
+        LeftLock{"DeadGame", Thing::File, DeadOwner, 60, Left::AsIs, Guard::None, Outcome::Locked,
                  Nothing, Found::Ours},
         LeftLock{"DeadGameOfAnotherAccount", Thing::File, DeadOwner, 60, Left::ReadOnly,
-                 SettingsLock::Outcome::Locked, Nothing, Found::Ours},
-        LeftLock{"DeadGameUnremovable", Thing::File, DeadOwner, 60, Left::Unremovable,
-                 SettingsLock::Outcome::Blocked,
+                 Guard::None, Outcome::Locked, Nothing, Found::Ours},
+        // A game once run as root left it; its number now belongs to a process of another
+        // account, whose program cannot be seen.
+        LeftLock{"DeadGameOfAnotherAccountNamingALiveProcess", Thing::File, OtherAccountsProcess,
+                 60, Left::ReadOnly, Guard::None, Outcome::Locked, Nothing, Found::Ours},
+        // The number of a game that died, taken by a process that holds no lock.
+        LeftLock{"DeadGameNamingALiveProcess", Thing::File, LiveOwner, 3600, Left::AsIs,
+                 Guard::None, Outcome::Locked, Nothing, Found::Ours},
+        LeftLock{"DeadGameUnremovable", Thing::File, DeadOwner, 60, Left::Unremovable, Guard::None,
+                 Outcome::Blocked,
                  [](const QString& path) { return CannotLock(path, " cannot be removed."); },
                  Found::Untouched},
-        LeftLock{
-            "LiveGame", Thing::File,
-            [] { return Owner(QCoreApplication::applicationPid(), QSysInfo::machineHostName()); },
-            3600, Left::AsIs, SettingsLock::Outcome::HeldByOtherGame, AlreadyRunning,
-            Found::Untouched},
+        LeftLock{"LiveGame", Thing::File, LiveOwner, 3600, Left::HeldOpen, Guard::None,
+                 Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
+        // Its age says nothing of a game running under the account that may read it.
+        LeftLock{"UnreadableOfAnotherAccount", Thing::File, LiveOwner, 60, Left::Unreadable,
+                 Guard::None, Outcome::HeldByOtherGame, RunningUnderAnotherAccount,
+                 Found::Untouched},
         LeftLock{"GameOnAnotherHost", Thing::File, [] { return Owner(999999999, OtherHost); }, 3600,
-                 Left::AsIs, SettingsLock::Outcome::HeldByOtherGame,
+                 Left::AsIs, Guard::None, Outcome::HeldByOtherGame,
                  [](const QString& path) { return RunningOn("dice-table-upstairs", path); },
                  Found::Untouched},
         // The same host name on two machines: the machine id tells them apart.
         LeftLock{"GameOnAnotherMachineOfTheSameName", Thing::File,
                  [] { return DeadOwner() + "0123456789abcdef0123456789abcdef\n"; }, 3600,
-                 Left::AsIs, SettingsLock::Outcome::HeldByOtherGame,
+                 Left::AsIs, Guard::None, Outcome::HeldByOtherGame,
                  [](const QString& path) { return RunningOn(QSysInfo::machineHostName(), path); },
                  Found::Untouched},
-        LeftLock{"Folder", Thing::Folder, Empty, 0, Left::AsIs, SettingsLock::Outcome::Blocked,
+        LeftLock{"LiveGameWithAFolderAtTheGuard", Thing::File, LiveOwner, 60, Left::HeldOpen,
+                 Guard::Folder, Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
+        LeftLock{"LiveGameWithAFifoAtTheGuard", Thing::File, LiveOwner, 60, Left::HeldOpen,
+                 Guard::Fifo, Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
+        LeftLock{"LiveGameWithALinkAtTheGuard", Thing::File, LiveOwner, 60, Left::HeldOpen,
+                 Guard::Link, Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
+        LeftLock{"DeadGameWithAFifoAtTheGuardsGuard", Thing::File, DeadOwner, 60, Left::AsIs,
+                 Guard::FifoAtItsOwnGuard, Outcome::Locked, Nothing, Found::Ours},
+        LeftLock{"DeadGameWithAGuardACrashLeft", Thing::File, DeadOwner, 60, Left::AsIs,
+                 Guard::LeftByACrash, Outcome::Locked, Nothing, Found::Ours},
+        LeftLock{"Folder", Thing::Folder, Empty, 0, Left::AsIs, Guard::None, Outcome::Blocked,
                  [](const QString& path) { return CannotLock(path, " is a folder."); },
                  Found::Untouched},
-        LeftLock{"Fifo", Thing::Fifo, Empty, 0, Left::AsIs, SettingsLock::Outcome::Blocked,
+        LeftLock{"Fifo", Thing::Fifo, Empty, 0, Left::AsIs, Guard::None, Outcome::Blocked,
                  [](const QString& path) { return CannotLock(path, " is not a file."); },
                  Found::Untouched},
-        LeftLock{"DanglingLink", Thing::DanglingLink, Empty, 0, Left::AsIs,
-                 SettingsLock::Outcome::Blocked,
+        LeftLock{"DanglingLink", Thing::DanglingLink, Empty, 0, Left::AsIs, Guard::None,
+                 Outcome::Blocked,
                  [](const QString& path) { return CannotLock(path, " is a link."); },
                  Found::Untouched},
-        LeftLock{"LinkLoop", Thing::LinkLoop, Empty, 0, Left::AsIs, SettingsLock::Outcome::Blocked,
+        // A link is not followed, not even to a dead game's lock.
+        LeftLock{"LinkToAFile", Thing::LinkToAFile, DeadOwner, 60, Left::AsIs, Guard::None,
+                 Outcome::Blocked,
                  [](const QString& path) { return CannotLock(path, " is a link."); },
                  Found::Untouched}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -320,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
 enum class Answer : char { Plays = 'P', Quits = 'Q', Other = '?' };
 
 // Starts games that each try the lock at the same moment, holds every lock until all have
-// answered, and gives their answers.
+// answered, and gives their answers; a game that dies or hangs gives none.
 std::string StartTogether(const QString& path, int games) {
     int go[2], answers[2], hold[2];
     if (::pipe(go) != 0 || ::pipe(answers) != 0 || ::pipe(hold) != 0)
@@ -344,6 +565,7 @@ std::string StartTogether(const QString& path, int games) {
                     lock.Message() == SettingsLock::AlreadyRunningText)
                     answer = Answer::Quits;
                 (void)!::write(answers[1], &answer, 1);
+                ::close(answers[1]); // once all have answered or died, the answers end
                 (void)!::read(hold[0], &byte, 1);
             }
             ::_exit(0);
@@ -355,15 +577,21 @@ std::string StartTogether(const QString& path, int games) {
     ::close(answers[1]);
     ::close(hold[0]);
     ::close(go[1]);
-    std::string said;
-    char answer = 0;
-    while (said.size() < started.size() && ::read(answers[0], &answer, 1) == 1)
-        said += answer;
+    QByteArray said;
+    if (!ReadAll(answers[0], said, StuckAfter)) {
+        said += "(stuck)";
+        for (const pid_t pid : started)
+            ::kill(pid, SIGKILL);
+    }
     ::close(answers[0]);
     ::close(hold[1]);
-    for (const pid_t pid : started)
-        ::waitpid(pid, nullptr, 0);
-    return said;
+    for (const pid_t pid : started) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            said += "(died)";
+    }
+    return said.toStdString();
 }
 
 TEST_F(SettingsLockTest, OfGamesStartingTogetherOverALockACrashLeftOnePlays) {
@@ -372,13 +600,18 @@ TEST_F(SettingsLockTest, OfGamesStartingTogetherOverALockACrashLeftOnePlays) {
     const QString path = SettingsLock::LockPath();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     for (int round = 0; round < Rounds; ++round) {
+        // A crash left it before it was filled, or a game died holding it.
         QFile left(path);
         ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        if (round % 2 == 1)
+            left.write(DeadOwner());
+        ASSERT_TRUE(left.flush());
         ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-60),
                                      QFileDevice::FileModificationTime));
         left.close();
 
         const std::string said = StartTogether(path, Games);
+        EXPECT_EQ(said.size(), size_t(Games)) << "round " << round << ": " << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), char(Answer::Plays)), 1)
             << "round " << round << ": " << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), char(Answer::Quits)), Games - 1)
