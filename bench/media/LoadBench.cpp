@@ -2,6 +2,7 @@
 #include "GameState.h"
 #include "ImageLoader.h"
 #include "LoadedMedia.h"
+#include "SilentNotifier.h"
 #include "SoundLoader.h"
 
 #include <QGuiApplication>
@@ -11,19 +12,13 @@
 
 namespace {
 
-class Silent : public Notifier {
-public:
-    int Count = 0;
-    void ShowMessage(const QString&) override { ++Count; }
-};
-
 const QString Bundle = QStringLiteral(VELLORAN_BUNDLE_DIR);
 
 void BM_LoadImages(benchmark::State& state) {
     for (auto _ : state) {
         GameState game;
         LoadedMedia media;
-        Silent notifier;
+        SilentNotifier notifier;
         if (ImageLoader::LoadImages(Bundle, game, media, notifier) != MediaStatus::Loaded ||
             notifier.Count)
             state.SkipWithError("the media set is incomplete");
@@ -35,7 +30,7 @@ BENCHMARK(BM_LoadImages)->Unit(benchmark::kMillisecond);
 void BM_LoadSounds(benchmark::State& state) {
     for (auto _ : state) {
         GameState game;
-        Silent notifier;
+        SilentNotifier notifier;
         if (SoundLoader::LoadSounds(Bundle, game, notifier) != MediaStatus::Loaded ||
             notifier.Count)
             state.SkipWithError("the media set is incomplete");
@@ -49,7 +44,7 @@ void BM_LoadWholeMediaSet(benchmark::State& state) {
     for (auto _ : state) {
         GameState game;
         LoadedMedia media;
-        Silent notifier;
+        SilentNotifier notifier;
         ImageLoader::LoadImages(Bundle, game, media, notifier);
         SoundLoader::LoadSounds(Bundle, game, notifier);
         if (notifier.Count)

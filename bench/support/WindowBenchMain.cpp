@@ -1,5 +1,5 @@
 #include "CalcsModule.h"
-#include "Notifier.h"
+#include "SilentNotifier.h"
 #include "TableLayout.h"
 #include "WindowServices.h"
 
@@ -7,16 +7,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-namespace {
-
-// A message box would wait for a click no benchmark gives.
-class Silent : public Notifier {
-public:
-    void ShowMessage(const QString&) override {}
-};
-
-} // namespace
 
 // The window benchmarks' main: their settings file goes to a scratch folder, never the user's
 // own, and they run offscreen unless a platform is asked for (QT_QPA_PLATFORM=xcb measures on an
@@ -27,7 +17,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Silent silent;
+    SilentNotifier silent;
     WindowServices::Current().Messages = &silent;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

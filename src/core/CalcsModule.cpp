@@ -84,11 +84,12 @@ void CalcsModule::AppendLog(const QString& message) {
 
 void CalcsModule::LoadZones() {
     for (int32_t i = ZoneTable::FirstZone; i <= ZoneTable::LastZone; ++i) {
-        const auto& spec = ZoneTable::Zones[i];
+        const auto& record = ZoneTable::Zones[i];
         ZoneObj zone;
-        zone.Desc = QString::fromUtf8(spec.Desc.data(), static_cast<qsizetype>(spec.Desc.size()));
-        zone.SpotX = spec.SpotX;
-        zone.SpotY = spec.SpotY;
+        zone.Desc =
+            QString::fromUtf8(record.Desc.data(), static_cast<qsizetype>(record.Desc.size()));
+        zone.SpotX = record.SpotX;
+        zone.SpotY = record.SpotY;
         Zones[i] = std::move(zone);
     }
 }

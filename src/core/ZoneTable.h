@@ -82,7 +82,7 @@ inline constexpr int32_t TableHeight = 570;
 inline constexpr int32_t ChipSize = 44;
 inline constexpr int32_t ChipHalf = 22;
 
-struct ZoneSpec {
+struct ZoneRecord {
     std::string_view Desc;
     int32_t SpotX;
     int32_t SpotY;
@@ -101,7 +101,7 @@ struct HitRect {
 };
 
 // Index 0 is unused; 39 is the blank record between the odds and the number zones.
-inline constexpr std::array<ZoneSpec, 60> Zones{{
+inline constexpr std::array<ZoneRecord, 60> Zones{{
     {"", 0, 0},
     {"Pass Line", 400, 452},
     {"Dont Pass", 400, 406},

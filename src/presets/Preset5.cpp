@@ -4,6 +4,8 @@
 #include "DialogKit.h"
 #include "MessageText.h"
 
+#include <QGroupBox>
+
 namespace {
 
 using G = GameState;
@@ -65,18 +67,19 @@ Preset5::Preset5(Notifier& notifier, QWidget* owner) : PresetDialog(notifier, ow
     connect(mOKBtn1, &QPushButton::clicked, this, &Preset5::OKBtn1_Action);
     connect(mCancelBtn1, &QPushButton::clicked, this, &Preset5::CancelBtn1_Action);
 
+    std::array<QGroupBox*, Rows> boxes{};
     for (int row = 0; row < Rows; ++row) {
         auto* box = new QGroupBox(this);
         box->setObjectName(QString("GroupBox%1").arg(row + 1));
         DialogKit::Place(box, this, 45, Bets[row].GroupTop, 174, 50);
         // Behind the row: the fields and labels lying over it stay in reach of the mouse.
         box->lower();
-        mGroupBoxes[row] = box;
+        boxes[row] = box;
     }
     for (int row = 0; row < Rows; ++row) {
         const Row& r = Bets[row];
         // Only the Horn Bet's name belongs to its box; the others lie over theirs.
-        QWidget* parent = row == HornRow ? static_cast<QWidget*>(mGroupBoxes[row]) : this;
+        QWidget* parent = row == HornRow ? static_cast<QWidget*>(boxes[row]) : this;
         QLabel* name =
             MakeBoldLabel(parent, r.NameLabel, r.Name, 14, r.NameLeft, r.NameTop, r.NameWidth, 20);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

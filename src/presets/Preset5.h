@@ -4,7 +4,6 @@
 #include "PresetDialog.h"
 
 #include <QFrame>
-#include <QGroupBox>
 
 #include <array>
 #include <cstdint>
@@ -23,8 +22,6 @@ public:
     QPushButton* CancelBtn1() const { return mCancelBtn1; }
     QFrame* Placard1() const { return mPlacard1; }
     QLabel* StaticText1() const { return mStaticText1; }
-    // Any 7, Any Craps, Horn 2, Horn 12, Horn 3, Horn 11, Horn Bet.
-    QGroupBox* GroupBox(int row) const { return mGroupBoxes.at(row); }
     QLineEdit* Preset5_7Val() const { return mFields[HornRow]; }
 
 protected:
@@ -39,6 +36,5 @@ private:
     QPushButton* mCancelBtn1 = nullptr;
     QFrame* mPlacard1 = nullptr;
     QLabel* mStaticText1 = nullptr;
-    std::array<QGroupBox*, Rows> mGroupBoxes{};
     std::array<QLineEdit*, Rows> mFields{};
 };

@@ -6,11 +6,11 @@ namespace BrowserPage {
 
 void Open(const QUrl& page, const Opener& open, Notifier& notifier) {
     if (!open(page))
-        notifier.ShowMessage(CannotOpenText(page));
+        notifier.ShowMessage(
+            CannotOpenText(page.isLocalFile() ? page.toLocalFile() : page.toString()));
 }
 
-QString CannotOpenText(const QUrl& page) {
-    const QString file = page.isLocalFile() ? page.toLocalFile() : page.toString();
+QString CannotOpenText(const QString& file) {
     return "Cannot open file " + file + MessageText::CR + "No web browser could open it.";
 }
 

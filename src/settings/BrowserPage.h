@@ -17,6 +17,8 @@ using Opener = std::function<bool(const QUrl&)>;
 // can open the file by hand instead of waiting for a browser that never comes.
 void Open(const QUrl& page, const Opener& open, Notifier& notifier);
 
-QString CannotOpenText(const QUrl& page);
+// The text of that message; the page is named by its file, or by its address when it is no
+// local file.
+QString CannotOpenText(const QString& file);
 
 } // namespace BrowserPage

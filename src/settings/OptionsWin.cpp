@@ -95,14 +95,14 @@ void OptionsWin::CreateControls() {
     Place(mSlider1, this, 95, 67, 100, 26);
     connect(mSlider1, &QSlider::valueChanged, this, &OptionsWin::Slider1_ValueChanged);
 
-    mStaticText1A = MakeLabel("StaticText1A", "Slower", 12, false, Qt::AlignRight,
-                              QColor(0x00, 0x80, 0x00), 46, 67, 41);
+    MakeLabel("StaticText1A", "Slower", 12, false, Qt::AlignRight, QColor(0x00, 0x80, 0x00), 46, 67,
+              41);
 
-    mStaticText1B = MakeLabel("StaticText1B", "Faster", 12, false, Qt::AlignLeft,
-                              QColor(0xD1, 0x03, 0x51), 204, 67, 41);
+    MakeLabel("StaticText1B", "Faster", 12, false, Qt::AlignLeft, QColor(0xD1, 0x03, 0x51), 204, 67,
+              41);
 
-    mStaticText1C = MakeLabel("StaticText1C", "(1-10)", 12, false, Qt::AlignLeft,
-                              QColor(0x40, 0x00, 0x40), 204, 34, 41);
+    MakeLabel("StaticText1C", "(1-10)", 12, false, Qt::AlignLeft, QColor(0x40, 0x00, 0x40), 204, 34,
+              41);
 
     mGroupBox2 = MakeBox("GroupBox2", "Free Odds Limit", 12, 25, 114, 260, 150);
     mFreeOddsLimitGroup = new QButtonGroup(this);

@@ -27,9 +27,6 @@ public:
     QLabel* StaticText1() const { return mStaticText1; }
     QLineEdit* DiceRollSpeed() const { return mDiceRollSpeed; }
     QSlider* Slider1() const { return mSlider1; }
-    QLabel* StaticText1A() const { return mStaticText1A; }
-    QLabel* StaticText1B() const { return mStaticText1B; }
-    QLabel* StaticText1C() const { return mStaticText1C; }
     QGroupBox* GroupBox2() const { return mGroupBox2; }
     QRadioButton* FreeOddsLimitButton(int index) const;
     QGroupBox* GroupBox4() const { return mGroupBox4; }
@@ -67,9 +64,6 @@ private:
     QLabel* mStaticText1 = nullptr;
     QLineEdit* mDiceRollSpeed = nullptr;
     QSlider* mSlider1 = nullptr;
-    QLabel* mStaticText1A = nullptr;
-    QLabel* mStaticText1B = nullptr;
-    QLabel* mStaticText1C = nullptr;
     QGroupBox* mGroupBox2 = nullptr;
     QGroupBox* mGroupBox4 = nullptr;
     QPushButton* mOKBtn1 = nullptr;

@@ -3,10 +3,6 @@
 #include "Payouts.h"
 #include "ZoneTable.h"
 
-QString ComeBets::Token(int32_t roll, int32_t zone, int32_t dollars) {
-    return QString::number(roll) + "," + QString::number(zone) + "," + QString::number(dollars);
-}
-
 void ComeBets::OnTheirNumbers() {
     CalcsModule& c = r.Calcs;
     const int32_t roll = r.Roll();
@@ -102,7 +98,8 @@ void ComeBets::InTheComeBox() {
     default:
         for (std::size_t i = 0; i < ZoneTable::Numbers.size(); ++i) {
             if (ZoneTable::Numbers[i] == roll)
-                r.Calcs.ComeBetToken = Token(roll, ZoneTable::Come4 + static_cast<int32_t>(i), box);
+                r.Calcs.ComeBetToken =
+                    r.MoveToken(roll, ZoneTable::Come4 + static_cast<int32_t>(i), box);
         }
         break;
     }

@@ -2,8 +2,6 @@
 
 #include "SettlementRound.h"
 
-#include <QString>
-
 // The come bets: the bets on their numbers (zones 40 to 45, odds 27 to 32) and the come box
 // (zone 4), which writes the come move token.
 class ComeBets {
@@ -15,9 +13,6 @@ public:
     void OnTheirNumbers();
     // 7 or 11 wins, 2, 3 or 12 loses, a point number writes CalcsModule.ComeBetToken.
     void InTheComeBox();
-
-    // The move token: "roll,zone,dollars", e.g. 15 dollars on a roll of 8 give "8,43,15".
-    static QString Token(int32_t roll, int32_t zone, int32_t dollars);
 
 private:
     SettlementRound& r;

@@ -3,10 +3,6 @@
 #include "Payouts.h"
 #include "ZoneTable.h"
 
-QString DontComeBets::Token(int32_t roll, int32_t zone, int32_t dollars) {
-    return QString::number(roll) + "," + QString::number(zone) + "," + QString::number(dollars);
-}
-
 void DontComeBets::OnTheirNumbers() {
     CalcsModule& c = r.Calcs;
     const int32_t roll = r.Roll();
@@ -85,7 +81,7 @@ void DontComeBets::InTheBar() {
         for (std::size_t i = 0; i < ZoneTable::Numbers.size(); ++i) {
             if (ZoneTable::Numbers[i] == roll)
                 r.Calcs.DontComeBetToken =
-                    Token(roll, ZoneTable::DontCome4 + static_cast<int32_t>(i), bar);
+                    r.MoveToken(roll, ZoneTable::DontCome4 + static_cast<int32_t>(i), bar);
         }
         break;
     }

@@ -2,8 +2,6 @@
 
 #include "SettlementRound.h"
 
-#include <QString>
-
 // The don't come bets: the bets on their numbers (zones 46 to 51, odds 33 to 38) and the Dont
 // Come bar (zone 11), which writes the don't come move token.
 class DontComeBets {
@@ -16,9 +14,6 @@ public:
     // 2 or 3 wins, 7 or 11 loses, 12 stands, a point number writes
     // CalcsModule.DontComeBetToken.
     void InTheBar();
-
-    // The move token: "roll,zone,dollars", e.g. 25 dollars on a roll of 6 give "6,48,25".
-    static QString Token(int32_t roll, int32_t zone, int32_t dollars);
 
 private:
     SettlementRound& r;

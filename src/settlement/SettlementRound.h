@@ -44,6 +44,12 @@ public:
 
     static QString Num(int32_t n) { return QString::number(n); }
 
+    // The token moving a come or don't come bet to its number once the settlement is over:
+    // "roll,zone,dollars", e.g. 15 dollars on a roll of 8 give "8,43,15" (Come 8).
+    static QString MoveToken(int32_t roll, int32_t zone, int32_t dollars) {
+        return Num(roll) + "," + Num(zone) + "," + Num(dollars);
+    }
+
     CalcsModule& Calcs;
     StickmanCalls& Calls;
 

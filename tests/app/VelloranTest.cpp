@@ -1,5 +1,6 @@
 #include "Velloran.h"
 
+#include "BrowserPage.h"
 #include "MenuBar1.h"
 #include "RecordingNotifier.h"
 #include "SettingsFile.h"
@@ -88,8 +89,8 @@ TEST_F(AppTest, HelpTheDesktopCannotOpenNamesItsFileInAMessage) {
     Browser = false;
     EXPECT_TRUE(Velloran::HelpMenuItem1_Action());
     EXPECT_EQ(Urls.size(), 1);
-    EXPECT_EQ(Messages, QStringList{"Cannot open file /Games/Dice #1 100%.app/Help/index.html\r"
-                                    "No web browser could open it."});
+    EXPECT_EQ(Messages,
+              QStringList{BrowserPage::CannotOpenText("/Games/Dice #1 100%.app/Help/index.html")});
 }
 
 TEST_F(AppTest, MenuItemsReachTheirCommandsByName) {

@@ -62,8 +62,8 @@ int32_t ExpectedZoneAtSpot(int32_t zone) {
 
 TEST(ZoneTable, EveryChipSpotHitsItsZoneOrTheZoneThatStandsForIt) {
     for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
-        const auto& spec = ZoneTable::Zones[zone];
-        EXPECT_EQ(CalcsModule::GetZone(spec.SpotX, spec.SpotY), ExpectedZoneAtSpot(zone))
+        const auto& record = ZoneTable::Zones[zone];
+        EXPECT_EQ(CalcsModule::GetZone(record.SpotX, record.SpotY), ExpectedZoneAtSpot(zone))
             << "spot of zone " << zone;
     }
 }

@@ -34,17 +34,17 @@ protected:
 TEST_F(TableTop, EveryChipSpotLiesOnClearFelt) {
     ASSERT_EQ(Table.size(), QSize(ZoneTable::TableWidth, ZoneTable::TableHeight));
     for (int zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
-        const ZoneTable::ZoneSpec& spot = ZoneTable::Zones[zone];
-        if (spot.Desc.empty())
+        const ZoneTable::ZoneRecord& record = ZoneTable::Zones[zone];
+        if (record.Desc.empty())
             continue;
-        SCOPED_TRACE(std::string(spot.Desc));
+        SCOPED_TRACE(std::string(record.Desc));
         // The spot and its close neighbourhood: a chip centred there covers no line.
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx)
-                EXPECT_FALSE(IsLine(Table.pixel(spot.SpotX + dx, spot.SpotY + dy)));
+                EXPECT_FALSE(IsLine(Table.pixel(record.SpotX + dx, record.SpotY + dy)));
         }
         // The chip box stays on the felt, above the rail.
-        EXPECT_LE(spot.SpotY + ZoneTable::ChipHalf, 516);
+        EXPECT_LE(record.SpotY + ZoneTable::ChipHalf, 516);
     }
 }
 

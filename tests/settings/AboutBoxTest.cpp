@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 
+#include "BrowserPage.h"
 #include "GameFolder.h"
 #include "Producer.h"
 #include "RecordingNotifier.h"
@@ -56,9 +57,8 @@ TEST_F(AboutBoxTest, AWebPageTheDesktopCannotOpenIsNamedInAMessage) {
     QTest::mouseClick(box.PushButton1(), Qt::LeftButton);
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(Urls.size(), 1);
-    EXPECT_EQ(Notes.Messages,
-              QStringList{"Cannot open file /Games/Dice & Co #2/Velloran.app/Help/index.html\r"
-                          "No web browser could open it."});
+    EXPECT_EQ(Notes.Messages, QStringList{BrowserPage::CannotOpenText(
+                                  "/Games/Dice & Co #2/Velloran.app/Help/index.html")});
 }
 
 TEST_F(AboutBoxTest, ReturnOkAndTheCloseBoxCloseIt) {

@@ -1,3 +1,4 @@
+#include "BrowserPage.h"
 #include "EventCanvas.h"
 #include "Producer.h"
 #include "TestNames.h"
@@ -218,8 +219,8 @@ TEST_F(ButtonTest, SponsorPageTheDesktopCannotOpenIsNamedInAMessage) {
     Window->show();
     QTest::mouseClick(Window->SponsorBtn(), Qt::LeftButton);
     EXPECT_EQ(Urls.size(), 1);
-    EXPECT_EQ(Messages, QStringList{"Cannot open file " + Folder.path() +
-                                    "/Help/index.html\rNo web browser could open it."});
+    EXPECT_EQ(Messages,
+              QStringList{BrowserPage::CannotOpenText(Folder.path() + "/Help/index.html")});
 }
 
 TEST_F(ButtonTest, CashierOpensOneDialogPerClickPlainOrContextual) {

@@ -1,5 +1,6 @@
 #include "WindowNotifier.h"
 
+#include "BrowserPage.h"
 #include "MessageText.h"
 #include "QtPrinters.h"
 #include "TestNames.h"
@@ -63,16 +64,20 @@ struct MessageCase {
     QStringList Lines;
 };
 
+// The help page's message where a folder's name reads as markup: its lines are the text between
+// its carriage returns, character for character.
+const QString TaggedPageMessage =
+    BrowserPage::CannotOpenText("/Games/<b>R&amp;D</b>/Help/index.html");
+
 const MessageCase Messages[] = {
     {"tags in a host name",
      QString("Velloran is already running on <h1>big</h1>.") + MessageText::CR +
          "Quitting the program.",
      {"Velloran is already running on <h1>big</h1>.", "Quitting the program."}},
-    {"an entity and tags in a path, with an empty line",
-     QString("Cannot open file /Games/<b>R&amp;D</b>/Help/index.html") + MessageText::CR +
-         MessageText::CR + "No web browser could open it.",
-     {"Cannot open file /Games/<b>R&amp;D</b>/Help/index.html", "",
-      "No web browser could open it."}},
+    {"an entity and tags in a path", TaggedPageMessage, TaggedPageMessage.split(MessageText::CR)},
+    {"an empty line",
+     QString("<p>one</p>") + MessageText::CR + MessageText::CR + "two",
+     {"<p>one</p>", "", "two"}},
     {"a carriage return and line feed pair", QString("<i>one</i>\r\ntwo"), {"<i>one</i>", "two"}},
 };
 
