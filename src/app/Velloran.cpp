@@ -114,7 +114,8 @@ int Velloran::Run() {
 }
 
 int Velloran::RunInGameDir() {
-    // Taken over before the lock, so that a game whose lock can be seen ends on them as it should.
+    // The end signals are taken over before the lock is taken: a game whose lock can be seen ends
+    // on them as its close ends it.
     EndSignals endSignals;
     connect(&endSignals, &EndSignals::Arrived, this, &Velloran::EndAsked);
     mMessagesBefore = WindowServices::Current().Messages;
@@ -198,6 +199,9 @@ void Velloran::SaveForLogout() {
 }
 
 void Velloran::SaveQuietly(TableLayout& window) {
+    // A start that a loader ended saves nothing, as its close saves nothing.
+    if (window.StartEndedEarly())
+        return;
     WindowServices& services = WindowServices::Current();
     Notifier* const shown = std::exchange(services.Messages, &mConsole);
     window.Event_Close();
