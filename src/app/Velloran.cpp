@@ -1,6 +1,8 @@
 #include "Velloran.h"
 
 #include "CalcsModule.h"
+#include "EndSignals.h"
+#include "ExitDuringPlay.h"
 #include "GameFolder.h"
 #include "ImageLoader.h"
 #include "MenuBar1.h"
@@ -11,9 +13,12 @@
 #include "TableShared.h"
 #include "WindowServices.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -27,6 +32,10 @@ QString FolderOfThisExecutable() {
 
 Velloran::Velloran(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Velloran");
+#if QT_CONFIG(sessionmanager)
+    // Since Qt 6 nothing closes the windows when a session manager asks for the data at logout.
+    connect(this, &QGuiApplication::commitDataRequest, this, &Velloran::SaveForLogout);
+#endif
 }
 
 void Velloran::StartBackgroundSteps() {
@@ -105,11 +114,26 @@ int Velloran::Run() {
 }
 
 int Velloran::RunInGameDir() {
-    // Held until the run ends: the close's save is the last thing the file sees of this game.
-    SettingsLock lock;
-    const SettingsLock::Outcome locked = lock.TryLock();
-    if (!lock.Message().isEmpty())
-        WindowServices::Current().Messages->ShowMessage(lock.Message());
+    // The end signals are taken over before the lock is taken: a game whose lock can be seen ends
+    // on them as its close ends it.
+    EndSignals endSignals;
+    connect(&endSignals, &EndSignals::Arrived, this, &Velloran::EndAsked);
+    mMessagesBefore = WindowServices::Current().Messages;
+    mLock.emplace();
+    const int status = RunHoldingLock();
+    mLock.reset();
+    if (mEndAsked) {
+        mEndAsked = false;
+        removeEventFilter(this);
+        WindowServices::Current().Messages = mMessagesBefore;
+    }
+    return status;
+}
+
+int Velloran::RunHoldingLock() {
+    const SettingsLock::Outcome locked = mLock->TryLock();
+    if (!mLock->Message().isEmpty())
+        WindowServices::Current().Messages->ShowMessage(mLock->Message());
     if (locked == SettingsLock::Outcome::HeldByOtherGame)
         return 1;
     ApplicationAddMenuHandlers();
@@ -119,7 +143,18 @@ int Velloran::RunInGameDir() {
         return 1;
     }
     window.show();
+    ExitDuringPlay::Set([this] { EndAtExit(); });
+    ExitDuringPlay::Arm();
+    // The sound library comes with the late media and makes statics of its own, which exit()
+    // would otherwise destroy before the hook runs, under clips that still play.
+    connect(&window.LateLoads(), &LateMedia::Loaded, this, &ExitDuringPlay::Arm);
+    // Asked to end during the start: the table closes as soon as it runs.
+    if (mEndAsked)
+        QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+    mRunning = true;
     int status = exec();
+    mRunning = false;
+    ExitDuringPlay::Set(nullptr);
     // A loader that asked to quit after the table was shown ends the start as one before would.
     if (window.StartEndedEarly())
         status = 1;
@@ -128,4 +163,54 @@ int Velloran::RunInGameDir() {
     TableShared::Shared().Reset();
     CalcsModule::Shared().ResetToStart();
     return status;
+}
+
+void Velloran::EndAsked() {
+    if (!mEndAsked) {
+        mEndAsked = true;
+        WindowServices::Current().Messages = &mConsole;
+        // A box that opens later (a dialog's own message, say) would hold the end up too.
+        installEventFilter(this);
+    }
+    for (QWidget* widget : topLevelWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(widget))
+            dialog->reject();
+        else if (widget->windowType() == Qt::Popup)
+            widget->close();
+    }
+    // Queued: the dialogs' own code goes on to its end before the close saves.
+    if (TableLayout* window = TableLayout::Existing(); window && mRunning)
+        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool Velloran::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && mEndAsked) {
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow())
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+void Velloran::SaveForLogout() {
+    if (TableLayout* window = TableLayout::Existing(); window && mRunning)
+        SaveQuietly(*window);
+}
+
+void Velloran::SaveQuietly(TableLayout& window) {
+    // A start that a loader ended saves nothing, as its close saves nothing.
+    if (window.StartEndedEarly())
+        return;
+    WindowServices& services = WindowServices::Current();
+    Notifier* const shown = std::exchange(services.Messages, &mConsole);
+    window.Event_Close();
+    services.Messages = shown;
+}
+
+void Velloran::EndAtExit() {
+    // A roll in flight cannot end now; its money is saved as it stands, as SaveForLogout says.
+    if (TableLayout* window = TableLayout::Existing())
+        SaveQuietly(*window);
+    mLock.reset();
 }

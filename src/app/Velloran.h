@@ -1,10 +1,19 @@
 #pragma once
 
+#include "ConsoleNotifier.h"
+#include "SettingsLock.h"
+
 #include <QApplication>
 #include <QString>
 
+#include <optional>
+
+class TableLayout;
+
 // The application: its open step finds the game folder, its menu handlers open the about box,
-// the preferences and the help page, and Run starts the one main window.
+// the preferences and the help page, and Run starts the one main window. However the desktop
+// ends the game (a signal, a logout, its display going away), it ends as a close of the window
+// does: what the close saves is saved and the settings lock is let go.
 class Velloran : public QApplication {
     Q_OBJECT
 
@@ -42,4 +51,32 @@ public:
     int RunInGameDir();
 
     static void ApplicationAddMenuHandlers();
+
+    // A session manager's commit-data request at logout: saves what the close saves, the window
+    // staying open (the logout may yet be cancelled by another program; it is never cancelled
+    // here). During a roll the money is saved as it stands: settled in one step between two of
+    // the roll's pauses, it is that of before the roll or of after it.
+    void SaveForLogout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int RunHoldingLock();
+    // TERM, HUP and INT come here (EndSignals): the game ends as its close button ends it, a roll
+    // in flight first ending as the close lets it. Boxes and dialogs open then are closed, and so
+    // is any that opens later; what the close has to say goes to the standard error. Asked during
+    // the start, the start's boxes close and the table closes as soon as it runs.
+    void EndAsked();
+    // The end of the game when exit() is reached while it runs: nothing may touch the display.
+    void EndAtExit();
+    // What the close saves, its messages to the standard error.
+    void SaveQuietly(TableLayout& window);
+
+    // Held until the run ends: the close's save is the last thing the file sees of this game.
+    std::optional<SettingsLock> mLock;
+    ConsoleNotifier mConsole;
+    Notifier* mMessagesBefore = nullptr; // the run's own, put back when it ends
+    bool mEndAsked = false;
+    bool mRunning = false; // the table's event loop runs
 };

@@ -28,6 +28,8 @@ bool LateMedia::Load() {
         mState = mSteps.LoadLateMedia() ? State::Loaded : State::QuitAsked;
         if (mState == State::QuitAsked)
             mQuit();
+        else
+            emit Loaded();
     }
     return mState == State::Loaded;
 }

@@ -24,6 +24,10 @@ public:
     bool Load();
     bool QuitAsked() const { return mState == State::QuitAsked; }
 
+signals:
+    // Everything is loaded; the sound library and its statics are there from now on.
+    void Loaded();
+
 private:
     enum class State { Waiting, Loaded, QuitAsked };
 

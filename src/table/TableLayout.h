@@ -163,6 +163,8 @@ public:
     bool LoadLateMedia() { return mLateMedia->Load(); }
     // The start ended after the table was shown: a loader asked to quit.
     bool StartEndedEarly() const { return mLateMedia->QuitAsked(); }
+    // What the first paint left for later; says when it has loaded.
+    const LateMedia& LateLoads() const { return *mLateMedia; }
 
     // Top-left corner of the window when it opens on a screen with that available area:
     // centred, 30 pixels above the middle, never less than 50 below the area's top.
