@@ -51,8 +51,8 @@ struct Attempt {
 
 bool NamesProcess(const QString& path, qint64 pid) {
     // Neither waiting on a FIFO nor following a link.
-    const int handle = ::open(QFile::encodeName(path).constData(),
-                              O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int handle =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     QFile file;
     if (handle < 0 || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (handle >= 0)
