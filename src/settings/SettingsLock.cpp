@@ -110,9 +110,7 @@ std::optional<SettingsLock::Outcome> SettingsLock::TakeOver(bool lastLook) {
     if (handle < 0) {
         // Another account's lock may belong to a game running there: its age tells nothing.
         if (errno == EACCES)
-            return Held(QString("Velloran is already running under another account.") + CR +
-                        "If it is not, delete " + QDir::toNativeSeparators(mPath) + "." + CR +
-                        "Quitting the program.");
+            return HeldElsewhere("under another account");
         return std::nullopt;
     }
     QFile file;
@@ -139,8 +137,7 @@ std::optional<SettingsLock::Outcome> SettingsLock::TakeOver(bool lastLook) {
     if (owner && !owner->OnThisMachine()) {
         // No process of another machine can be looked at: only the player knows it is gone.
         const QString host = owner->Host().isEmpty() ? "another machine" : owner->Host();
-        return Held("Velloran is already running on " + host + "." + CR + "If it is not, delete " +
-                    QDir::toNativeSeparators(mPath) + "." + CR + "Quitting the program.");
+        return HeldElsewhere("on " + host);
     }
     if (owner && owner->IsRunning()) {
         // Without a file lock to ask, the owner's process is all there is to go by.
@@ -165,6 +162,12 @@ std::optional<SettingsLock::Outcome> SettingsLock::TakeOver(bool lastLook) {
 SettingsLock::Outcome SettingsLock::Held(const QString& text) {
     mMessage = text;
     return Outcome::HeldByOtherGame;
+}
+
+SettingsLock::Outcome SettingsLock::HeldElsewhere(const QString& where) {
+    // Only the player can tell that no game runs there: the path to delete is named.
+    return Held("Velloran is already running " + where + "." + CR + "If it is not, delete " +
+                QDir::toNativeSeparators(mPath) + "." + CR + "Quitting the program.");
 }
 
 SettingsLock::Outcome SettingsLock::CannotLock(const QString& path, const QString& why) {

@@ -40,6 +40,8 @@ private:
     std::optional<Outcome> TakeOver(bool lastLook);
     std::optional<Outcome> Make();
     Outcome Held(const QString& text);
+    // Held by a game this one cannot look at: on another machine, or under another account.
+    Outcome HeldElsewhere(const QString& where);
     Outcome CannotLock(const QString& path, const QString& why);
     Outcome CannotWrite();
 

@@ -274,13 +274,15 @@ QString CannotLock(const QString& path, const char* what) {
     return "Velloran cannot lock its settings file: " + path + what + QChar(u'\r') +
            "The game starts, but a second game would not be stopped until it is removed.";
 }
-QString RunningOn(const QString& host, const QString& path) {
-    return "Velloran is already running on " + host + "." + QChar(u'\r') + "If it is not, delete " +
+QString RunningElsewhere(const QString& where, const QString& path) {
+    return "Velloran is already running " + where + "." + QChar(u'\r') + "If it is not, delete " +
            path + "." + QChar(u'\r') + "Quitting the program.";
 }
+QString RunningOn(const QString& host, const QString& path) {
+    return RunningElsewhere("on " + host, path);
+}
 QString RunningUnderAnotherAccount(const QString& path) {
-    return "Velloran is already running under another account." + QString(QChar(u'\r')) +
-           "If it is not, delete " + path + "." + QChar(u'\r') + "Quitting the program.";
+    return RunningElsewhere("under another account", path);
 }
 
 struct stat LinkStat(const QString& path) {
