@@ -5,21 +5,24 @@
 #include <array>
 #include <csignal>
 
-class QSocketNotifier;
-
 // The signals a desktop ends a program with: TERM (a shutdown, a `kill`), HUP (its terminal
-// closed) and INT (Ctrl+C). While an object of this class lives, they no longer end the process
-// at once: each is handed to the event loop, which says so through Arrived. The handler only
-// writes the signal's number to a socket pair whose other end the loop watches, so no toolkit
-// code ever runs inside it. One object at a time; its end brings back the handlers it found.
+// closed) and INT (Ctrl+C). TakeOver, the first thing main does, hands each of them to a socket
+// pair for the rest of the process, so none ends the game at once, however early or late it
+// comes; one that was ignored when the program started (`nohup`, a background job) stays
+// ignored. The handler only sends the signal's number, so no toolkit code ever runs inside it.
+// While an object of this class lives, the event loop reads the pair and says so through
+// Arrived; what came before waits there for it. One object at a time.
 class EndSignals : public QObject {
     Q_OBJECT
 
 public:
     static constexpr std::array<int, 3> Handled{SIGTERM, SIGHUP, SIGINT};
 
+    // Idempotent; without a socket pair the signals keep ending the process as they always did.
+    static void TakeOver();
+
+    // Signals that come once the object is gone wait in the pair for the next one, or for nobody.
     explicit EndSignals(QObject* parent = nullptr);
-    ~EndSignals() override;
     EndSignals(const EndSignals&) = delete;
     EndSignals& operator=(const EndSignals&) = delete;
 
@@ -30,7 +33,4 @@ signals:
 private:
     static void Handle(int signalNumber);
     void ReadArrived();
-
-    QSocketNotifier* mNotifier = nullptr;
-    std::array<struct sigaction, Handled.size()> mFormer{};
 };

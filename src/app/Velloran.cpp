@@ -8,7 +8,6 @@
 #include "MenuBar1.h"
 #include "PicturePrefetch.h"
 #include "SessionBusPreload.h"
-#include "SettingsLock.h"
 #include "TableLayout.h"
 #include "TableShared.h"
 #include "WindowServices.h"
@@ -16,6 +15,8 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -114,14 +115,14 @@ int Velloran::Run() {
 }
 
 int Velloran::RunInGameDir() {
-    // The end signals are taken over before the lock is taken: a game whose lock can be seen ends
-    // on them as its close ends it.
+    // main took the end signals over; they are read from here on, what came before included.
     EndSignals endSignals;
     connect(&endSignals, &EndSignals::Arrived, this, &Velloran::EndAsked);
     mMessagesBefore = WindowServices::Current().Messages;
     mLock.emplace();
     const int status = RunHoldingLock();
     mLock.reset();
+    ExitDuringPlay::Set(nullptr);
     if (mEndAsked) {
         mEndAsked = false;
         removeEventFilter(this);
@@ -132,6 +133,11 @@ int Velloran::RunInGameDir() {
 
 int Velloran::RunHoldingLock() {
     const SettingsLock::Outcome locked = mLock->TryLock();
+    if (locked != SettingsLock::Outcome::HeldByOtherGame) {
+        // From here an exit() lets the lock go, whatever box or table is up.
+        ExitDuringPlay::Set([this] { EndAtExit(); });
+        ExitDuringPlay::Arm();
+    }
     if (!mLock->Message().isEmpty())
         WindowServices::Current().Messages->ShowMessage(mLock->Message());
     if (locked == SettingsLock::Outcome::HeldByOtherGame)
@@ -143,18 +149,18 @@ int Velloran::RunHoldingLock() {
         return 1;
     }
     window.show();
-    ExitDuringPlay::Set([this] { EndAtExit(); });
+    mRunning = true;
+    mTableLoopLevel = QThread::currentThread()->loopLevel() + 1;
+    // Statics made by the start (the table's fonts and pictures) go after the hook.
     ExitDuringPlay::Arm();
     // The sound library comes with the late media and makes statics of its own, which exit()
     // would otherwise destroy before the hook runs, under clips that still play.
     connect(&window.LateLoads(), &LateMedia::Loaded, this, &ExitDuringPlay::Arm);
     // Asked to end during the start: the table closes as soon as it runs.
     if (mEndAsked)
-        QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
-    mRunning = true;
+        QTimer::singleShot(0, this, &Velloran::CloseTableOnceNoBoxRuns);
     int status = exec();
     mRunning = false;
-    ExitDuringPlay::Set(nullptr);
     // A loader that asked to quit after the table was shown ends the start as one before would.
     if (window.StartEndedEarly())
         status = 1;
@@ -180,9 +186,21 @@ void Velloran::EndAsked() {
         else if (widget->windowType() == Qt::Popup)
             widget->close();
     }
-    // Queued: the dialogs' own code goes on to its end before the close saves.
-    if (TableLayout* window = TableLayout::Existing(); window && mRunning)
-        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    if (mRunning)
+        QTimer::singleShot(0, this, &Velloran::CloseTableOnceNoBoxRuns);
+}
+
+void Velloran::CloseTableOnceNoBoxRuns() {
+    TableLayout* window = TableLayout::Existing();
+    if (!window || !mRunning)
+        return;
+    // A box's loop runs inside the table's: the code that opened it has not finished yet, and
+    // closing now would save before it does. The box was rejected, so its loop ends soon.
+    if (QThread::currentThread()->loopLevel() > mTableLoopLevel) {
+        QTimer::singleShot(BoxEndCheck, this, &Velloran::CloseTableOnceNoBoxRuns);
+        return;
+    }
+    window->close();
 }
 
 bool Velloran::eventFilter(QObject* watched, QEvent* event) {
@@ -209,8 +227,9 @@ void Velloran::SaveQuietly(TableLayout& window) {
 }
 
 void Velloran::EndAtExit() {
-    // A roll in flight cannot end now; its money is saved as it stands, as SaveForLogout says.
-    if (TableLayout* window = TableLayout::Existing())
+    // Only a table that runs has anything a close would save. A roll in flight cannot end now;
+    // its money is saved as it stands, as SaveForLogout says.
+    if (TableLayout* window = TableLayout::Existing(); window && mRunning)
         SaveQuietly(*window);
     mLock.reset();
 }

@@ -68,7 +68,11 @@ private:
     // is any that opens later; what the close has to say goes to the standard error. Asked during
     // the start, the start's boxes close and the table closes as soon as it runs.
     void EndAsked();
-    // The end of the game when exit() is reached while it runs: nothing may touch the display.
+    // The table's close, once no box runs a loop of its own: the code that opened a box goes on to
+    // its end, whatever it does on the way out, before the close saves.
+    void CloseTableOnceNoBoxRuns();
+    // The end of the game when exit() is reached while it holds the lock: nothing may touch the
+    // display.
     void EndAtExit();
     // What the close saves, its messages to the standard error.
     void SaveQuietly(TableLayout& window);
@@ -78,5 +82,8 @@ private:
     ConsoleNotifier mConsole;
     Notifier* mMessagesBefore = nullptr; // the run's own, put back when it ends
     bool mEndAsked = false;
-    bool mRunning = false; // the table's event loop runs
+    bool mRunning = false; // the table is shown and its event loop runs, or is about to
+    int mTableLoopLevel = 0;
+    // How often a close waiting for a box's loop to end looks again.
+    static constexpr int BoxEndCheck = 10; // ms
 };

@@ -1,8 +1,11 @@
+#include "EndSignals.h"
 #include "Velloran.h"
 
-// The start's background steps begin as soon as the application object they need exists; the
+// The end signals are taken over before anything else, so even the earliest ends as a close. The
+// start's background steps begin as soon as the application object they need exists; the
 // threading rules are in README.md beside this file.
 int main(int argc, char** argv) {
+    EndSignals::TakeOver();
     Velloran app(argc, argv);
     Velloran::StartBackgroundSteps();
     return app.Run();

@@ -30,7 +30,8 @@ void RollCycle::Roll() {
 bool RollCycle::HoldClose() {
     if (!mRolling)
         return false;
-    // Saving now would keep a half-settled roll.
+    // The bets are settled in one step between the roll's pauses: a save now could keep the
+    // money of before the roll. The close waits for its end, so the roll counts.
     mCloseAfterRoll = true;
     return true;
 }

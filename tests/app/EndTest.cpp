@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -48,7 +49,8 @@ protected:
     QString LockPath() const { return SettingsPath() + ".lock"; }
 
     // Starts the game on that platform (and display) with this test's data folder.
-    void Start(QProcess& game, const QString& platform, const QString& display = {}) const {
+    void Start(QProcess& game, const QString& platform, const QString& display = {},
+               const std::function<void()>& inTheChild = {}) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", platform);
         environment.insert("XDG_DATA_HOME", Scratch.path() + "/data");
@@ -60,6 +62,8 @@ protected:
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
         game.setProcessEnvironment(environment);
         game.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (inTheChild)
+            game.setChildProcessModifier(inTheChild);
         game.start(VELLORAN_GAME, {});
     }
 
@@ -96,6 +100,22 @@ protected:
 
     QTemporaryDir Scratch;
 };
+
+// The signals a process ignores ("SigIgn") or handles ("SigCgt"), as the kernel shows them.
+quint64 SignalSet(const QProcess& game, const QByteArray& which) {
+    QFile status(QString("/proc/%1/status").arg(game.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith(which + ':'))
+            return line.mid(which.size() + 1).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
+}
+
+constexpr quint64 Bit(int signalNumber) {
+    return quint64{1} << (signalNumber - 1);
+}
 
 struct SignalCase {
     int Signal;
@@ -161,4 +181,76 @@ TEST_F(EndTest, DisplayGoneEndsTheGameAtOnceSavedAndUnlocked) {
     ASSERT_EQ(::kill(static_cast<pid_t>(next.processId()), SIGTERM), 0);
     ASSERT_TRUE(next.waitForFinished(SignalEndLimitMs));
     EXPECT_EQ(next.exitCode(), 0);
+}
+
+TEST_F(EndTest, ASignalIgnoredAtTheStartStaysIgnoredAndTermStillEndsTheGame) {
+    QProcess game;
+    // As `nohup` and a script's background job start a program.
+    Start(game, "offscreen", {}, [] {
+        std::signal(SIGHUP, SIG_IGN);
+        std::signal(SIGINT, SIG_IGN);
+    });
+    ASSERT_TRUE(WaitAtTable(game)) << "the game did not start";
+    EXPECT_EQ(SignalSet(game, "SigIgn") & (Bit(SIGHUP) | Bit(SIGINT)), Bit(SIGHUP) | Bit(SIGINT))
+        << "the game took over a signal it was started to ignore";
+    EXPECT_NE(SignalSet(game, "SigCgt") & Bit(SIGTERM), 0u);
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), SIGTERM), 0);
+    ASSERT_TRUE(game.waitForFinished(SignalEndLimitMs));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    ExpectSavedByTheGame();
+}
+
+TEST_F(EndTest, ATermAsSoonAsTheGameHandlesItEndsTheStartWithStatusZero) {
+    QProcess game;
+    Start(game, "offscreen");
+    ASSERT_TRUE(game.waitForStarted(StartLimitMs));
+    QElapsedTimer waited;
+    waited.start();
+    while (!(SignalSet(game, "SigCgt") & Bit(SIGTERM))) {
+        ASSERT_LT(waited.elapsed(), StartLimitMs) << "the game never handled TERM";
+        ASSERT_FALSE(game.waitForFinished(1)) << "the game ended by itself";
+    }
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), SIGTERM), 0);
+    ASSERT_TRUE(game.waitForFinished(SignalEndLimitMs)) << "the game went on after the signal";
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "ended by the signal";
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(LockPath()));
+}
+
+TEST_F(EndTest, ATermUnderAStartMessageEndsTheStartWithStatusZero) {
+    {
+        // A file the game cannot read: the start says so in a box nobody answers here.
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<?xml version=\"1.0\"?><Velloran><BankRoll>4321");
+    }
+    QProcess game;
+    Start(game, "offscreen");
+    ASSERT_TRUE(WaitAtTable(game)) << "the game did not come to its start message";
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), SIGTERM), 0);
+    ASSERT_TRUE(game.waitForFinished(SignalEndLimitMs)) << "the start message held the end up";
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(LockPath()));
+    EXPECT_TRUE(QFile::exists(SettingsPath() + ".bad")) << "the unreadable file was not kept";
+}
+
+TEST_F(EndTest, MoreSignalsDuringTheCloseAndTheTeardownChangeNothing) {
+    QProcess game;
+    Start(game, "offscreen");
+    ASSERT_TRUE(WaitAtTable(game)) << "the game did not start";
+    // As a desktop that grows impatient: one TERM after another until the game is gone.
+    const auto pid = static_cast<pid_t>(game.processId());
+    QElapsedTimer waited;
+    waited.start();
+    while (game.state() != QProcess::NotRunning) {
+        ASSERT_LT(waited.elapsed(), SignalEndLimitMs) << "the game went on after the signals";
+        ::kill(pid, SIGTERM);
+        game.waitForFinished(1);
+    }
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "a later signal ended the game";
+    EXPECT_EQ(game.exitCode(), 0);
+    ExpectSavedByTheGame();
+    EXPECT_FALSE(QFile::exists(LockPath()));
 }

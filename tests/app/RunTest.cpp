@@ -127,14 +127,16 @@ TEST_P(EndWithABoxOpenTest, ClosesItAndAnyBoxAfterThenEndsAsTheCloseDoes) {
         // Comes while the box waits for the player.
         QTimer::singleShot(0, [] { std::raise(SIGTERM); });
         GetParam().Open();
-        // What a dialog might say on its way out opens after the end was asked.
+        // What a dialog might say on its way out opens after the end was asked; the code after
+        // it still belongs to the game's last state.
         WindowNotifier().ShowMessage("Thank you for playing.");
+        CalcsModule::Shared().Winnings = 88;
         returned = true;
     });
     EXPECT_EQ(status, 0) << (status == Hung ? "the game hung on an open box" : "");
     EXPECT_TRUE(returned);
     EXPECT_EQ(TableLayout::Existing(), nullptr);
-    EXPECT_EQ(Saved("Winnings"), "77");
+    EXPECT_EQ(Saved("Winnings"), "88") << "saved before the dialog's code had finished";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, EndWithABoxOpenTest, ::testing::ValuesIn(OpenBoxes),

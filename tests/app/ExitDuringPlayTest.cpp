@@ -1,0 +1,48 @@
+#include "ExitDuringPlay.h"
+
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+
+// exit() reached while an end is set: the end runs, then the process stops with the hook's
+// status before any static destructor, here one that would end with its own status.
+namespace {
+
+constexpr int DestructorRan = 7;
+
+struct StaticThatMustStay {
+    ~StaticThatMustStay() { std::_Exit(DestructorRan); }
+};
+
+struct EndCase {
+    const char* Name;
+    std::function<void()> End;
+};
+
+const EndCase Ends[] = {
+    {"ItReturns", [] {}},
+    // Xlib's default I/O error handler ends in exit() of its own.
+    {"ItCallsExitAgain", [] { std::exit(5); }},
+};
+
+class ExitDuringPlayDeathTest : public ::testing::TestWithParam<EndCase> {};
+
+} // namespace
+
+TEST_P(ExitDuringPlayDeathTest, EndsWithItsStatusAndNoStaticDestructor) {
+    // The test program runs the toolkit's threads: the child starts afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static StaticThatMustStay made_before_the_hook;
+            ExitDuringPlay::Set(GetParam().End);
+            ExitDuringPlay::Arm();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(ExitDuringPlay::Status), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ExitDuringPlayDeathTest, ::testing::ValuesIn(Ends),
+                         [](const ::testing::TestParamInfo<EndCase>& info) {
+                             return std::string(info.param.Name);
+                         });
