@@ -18,7 +18,8 @@ namespace {
 constexpr int StartedNameBytes = 15;
 
 // Whether the process runs the program of that file name. Another account's process shows only
-// the name it was started under; one that shows neither has ended, or is the kernel's own.
+// its state and the name it was started under; one that shows neither has ended, or is the
+// kernel's own.
 bool RunsProgram(pid_t pid, const QString& program) {
     const QByteArray proc = "/proc/" + QByteArray::number(pid);
     char target[PATH_MAX];
@@ -32,6 +33,14 @@ bool RunsProgram(pid_t pid, const QString& program) {
     }
     if (errno != EACCES && errno != EPERM)
         return false;
+    // A game that has ended, but whose end its parent has not yet collected, runs nothing.
+    QFile status(QFile::decodeName(proc + "/stat"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QByteArray line = status.readAll();
+        const QByteArray state = line.mid(line.lastIndexOf(')') + 2, 1);
+        if (state == "Z" || state == "X")
+            return false;
+    }
     QFile started(QFile::decodeName(proc + "/comm"));
     // Unseen, it may be a game run under another account.
     if (!started.open(QIODevice::ReadOnly))

@@ -702,6 +702,29 @@ TEST_F(SettingsLockTest, InASharedFolderAnotherAccountsDeadLockIsHeldAgainstEver
     EXPECT_EQ(TryAsNobody(path).Outcome, SettingsLock::Outcome::Locked);
 }
 
+TEST_F(SettingsLockTest, AGameThatDiedButIsNotYetCollectedIsTakenOver) {
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    // Ended, and left uncollected until the start has looked: its number shows the game's name.
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_PID, id_t(dead), &ended, WEXITED | WNOWAIT), 0);
+    LeaveDeadLock(path, Owner(dead, QSysInfo::machineHostName()));
+    Attempt attempt;
+    if (::geteuid() == 0) {
+        // Another account sees only its state and name.
+        OpenToNobody(Home.path(), Folder());
+        attempt = TryAsNobody(path);
+    } else {
+        attempt = TryHere(path);
+    }
+    ::waitpid(dead, nullptr, 0);
+    EXPECT_EQ(attempt.Outcome, SettingsLock::Outcome::Locked);
+    EXPECT_TRUE(attempt.NamesThisGame);
+}
+
 TEST_F(SettingsLockTest, ASettingsFileTheGameMayNotWriteIsNamedAtTheStart) {
     const QString path = SettingsLock::LockPath();
     const QString settings = SettingsFile::FilePath();
