@@ -14,7 +14,8 @@ public:
 
     // Judged as Qt 6.4's QLockFile judges it, so both agree on which locks are foreign.
     bool OnThisMachine() const;
-    // Of a lock on this machine: whether its process still runs the program that made it.
+    // Of a lock on this machine: whether its process still runs the program that made it, as far
+    // as this account can see.
     bool IsRunning() const;
     QString Host() const { return mHost; }
 

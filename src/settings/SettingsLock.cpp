@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -28,6 +30,8 @@ constexpr int LooksAtTheLock = 10;
 constexpr std::chrono::milliseconds LookAgainAfter{10};
 // A lock file holds a few short lines.
 constexpr qint64 LockFileBytes = 4096;
+// Beside the settings file, named after it.
+const QString LockSuffix = ".lock";
 
 // Why this thing cannot be a lock file; empty for a regular file.
 QString WhyNotAFile(mode_t mode) {
@@ -54,10 +58,11 @@ bool SameFile(const struct stat& one, const struct stat& other) {
 
 QString SettingsLock::LockPath() {
     const QString file = SettingsFile::FilePath();
-    return file.isEmpty() ? QString() : file + ".lock";
+    return file.isEmpty() ? QString() : file + LockSuffix;
 }
 
-SettingsLock::SettingsLock(const QString& path) : mPath(path), mLock(path) {
+SettingsLock::SettingsLock(const QString& path)
+    : mPath(path), mName(QFile::encodeName(path)), mLock(path) {
     // A game may run for hours: only a lock whose game has died is stale, never an old one.
     mLock.setStaleLockTime(0);
 }
@@ -68,15 +73,14 @@ SettingsLock::Outcome SettingsLock::TryLock() {
         return Outcome::NotLocked;
     if (!QDir().mkpath(QFileInfo(mPath).absolutePath()))
         return CannotWrite();
-    const QByteArray name = QFile::encodeName(mPath);
     for (int look = 1; look <= LooksAtTheLock; ++look) {
         // Looked at without opening: opening a FIFO waits for a writer, a link leads elsewhere.
         struct stat seen {};
         std::optional<Outcome> outcome;
-        if (::lstat(name.constData(), &seen) != 0)
+        if (::lstat(mName.constData(), &seen) != 0)
             outcome = Make();
         else if (const QString why = WhyNotAFile(seen.st_mode); !why.isEmpty())
-            outcome = CannotLock(mPath, why);
+            outcome = CannotLock(why);
         else
             outcome = TakeOver(look == LooksAtTheLock);
         if (outcome)
@@ -91,7 +95,7 @@ SettingsLock::Outcome SettingsLock::TryLock() {
 // asked only here. None: another game made its lock meanwhile.
 std::optional<SettingsLock::Outcome> SettingsLock::Make() {
     if (mLock.tryLock(0))
-        return Outcome::Locked;
+        return Taken();
     switch (mLock.error()) {
     case QLockFile::LockFailedError:
         return std::nullopt;
@@ -102,61 +106,104 @@ std::optional<SettingsLock::Outcome> SettingsLock::Make() {
     }
 }
 
-// Judges the lock that stands at the path, and removes it when no running game holds it.
-// None: the lock went or changed meanwhile, or its game is letting it go; look again.
+// Judges the lock that stands at the path, and removes it when no running game holds it; one
+// that cannot be removed is held where it stands. None: the lock went or changed meanwhile, or
+// its game is letting it go; look again.
 std::optional<SettingsLock::Outcome> SettingsLock::TakeOver(bool lastLook) {
-    const QByteArray name = QFile::encodeName(mPath);
-    const int handle = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0) {
-        // Another account's lock may belong to a game running there: its age tells nothing.
-        if (errno == EACCES)
-            return HeldElsewhere("under another account");
-        return std::nullopt;
-    }
-    QFile file;
-    struct stat seen {};
-    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    // On NFS a file lock is a byte-range lock, and an exclusive one needs the file open for
+    // writing: read-only only where writing is refused.
+    constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int handle = ::open(mName.constData(), O_RDWR | Flags);
+    if (handle < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY))
+        handle = ::open(mName.constData(), O_RDONLY | Flags);
+    if (handle < 0)
+        return CannotOpen(errno);
+    if (!mFound.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(handle);
         return std::nullopt;
     }
+    bool holding = false;
+    const auto letGo = qScopeGuard([this, &holding] {
+        if (!holding)
+            mFound.close();
+    });
+    struct stat seen {};
     if (::fstat(handle, &seen) != 0)
         return std::nullopt;
     if (const QString why = WhyNotAFile(seen.st_mode); !why.isEmpty())
-        return CannotLock(mPath, why);
+        return CannotLock(why);
 
-    const std::optional<LockOwner> owner = LockOwner::Parse(file.read(LockFileBytes));
+    const std::optional<LockOwner> owner = LockOwner::Parse(mFound.read(LockFileBytes));
     // Qt 6.4's QLockFile locks its file before it writes the owner: an empty lock that is young
     // may be a starting game's, not locked yet, and is not locked here either.
     if (!owner && std::chrono::abs(ModifiedAgo(seen)) <= UnreadableLockAge)
         return Held(AlreadyRunningText);
     // Every running game keeps its own lock file locked (Qt 6.4's QLockFile does), and a lock
-    // held here is held by no other game until it is removed.
+    // held here is held by no other game while this start holds it.
     const bool locked = ::flock(handle, LOCK_EX | LOCK_NB) == 0;
     if (!locked && errno == EWOULDBLOCK)
         return Held(AlreadyRunningText);
     if (owner && !owner->OnThisMachine()) {
         // No process of another machine can be looked at: only the player knows it is gone.
-        const QString host = owner->Host().isEmpty() ? "another machine" : owner->Host();
-        return HeldElsewhere("on " + host);
+        const QString host = owner->Host();
+        const bool sameName = host.isEmpty() || host == QSysInfo::machineHostName();
+        return HeldElsewhere("on " + (sameName ? QString("another machine") : host));
     }
+    // Without a file lock to ask, the owner's process is all there is to go by. Qt 6.4's
+    // QLockFile lets go of its lock just before it removes the file: a game held up between the
+    // two is still running, so its lock is left to it.
     if (owner && owner->IsRunning()) {
-        // Without a file lock to ask, the owner's process is all there is to go by.
-        if (!locked)
+        if (!locked || lastLook)
             return Held(AlreadyRunningText);
-        // Qt 6.4's QLockFile lets go of its lock just before it removes the file; a lock that
-        // stays unheld is left by a game whose process number is now another's.
-        if (!lastLook)
-            return std::nullopt;
+        return std::nullopt;
     }
 
     struct stat now {};
-    if (::lstat(name.constData(), &now) != 0 || !SameFile(now, seen))
+    if (::lstat(mName.constData(), &now) != 0 || !SameFile(now, seen))
         return std::nullopt;
-    if (::unlink(name.constData()) != 0)
-        return errno == ENOENT ? std::nullopt
-                               : std::optional(CannotLock(mPath, " cannot be removed."));
-    file.close();
-    return Make();
+    if (::unlink(mName.constData()) == 0) {
+        mFound.close();
+        return Make();
+    }
+    if (errno == ENOENT)
+        return std::nullopt;
+    if (!locked)
+        return CannotLock(" cannot be removed.");
+    // Locked here, it keeps every other game off the file, whatever their account.
+    holding = true;
+    return Taken();
+}
+
+// The lock stands but cannot be opened. None: it went or changed meanwhile.
+std::optional<SettingsLock::Outcome> SettingsLock::CannotOpen(int error) {
+    struct stat seen {};
+    if (error == EINTR || error == EWOULDBLOCK || ::lstat(mName.constData(), &seen) != 0 ||
+        !S_ISREG(seen.st_mode))
+        return std::nullopt;
+    const QString path = QDir::toNativeSeparators(mPath);
+    if (error == EACCES && seen.st_uid != ::geteuid()) {
+        // Another account's lock may belong to a game running there: its age tells nothing.
+        return HeldElsewhere("under another account");
+    }
+    if (error == EACCES) {
+        return Held("Velloran cannot read its lock file " + path + "." + CR +
+                    "If no game is running, delete it." + CR + "Quitting the program.");
+    }
+    return Held("Velloran cannot open its lock file " + path + ": " + qt_error_string(error) + "." +
+                CR + "Quitting the program.");
+}
+
+// The lock is this run's: what the close could not save is named now.
+SettingsLock::Outcome SettingsLock::Taken() {
+    const QString folder = QFileInfo(mPath).absolutePath();
+    // QSaveFile refuses a file it may not write, and replaces it only through the folder.
+    const QFileInfo settings(mPath.endsWith(LockSuffix) ? mPath.chopped(LockSuffix.size())
+                                                        : QString());
+    if (!QFileInfo(folder).isWritable())
+        TellNotKept("in its settings folder " + QDir::toNativeSeparators(folder));
+    else if (settings.isFile() && !settings.isWritable())
+        TellNotKept("its settings file " + QDir::toNativeSeparators(settings.filePath()));
+    return Outcome::Locked;
 }
 
 SettingsLock::Outcome SettingsLock::Held(const QString& text) {
@@ -170,15 +217,19 @@ SettingsLock::Outcome SettingsLock::HeldElsewhere(const QString& where) {
                 QDir::toNativeSeparators(mPath) + "." + CR + "Quitting the program.");
 }
 
-SettingsLock::Outcome SettingsLock::CannotLock(const QString& path, const QString& why) {
-    mMessage = "Velloran cannot lock its settings file: " + QDir::toNativeSeparators(path) + why +
+SettingsLock::Outcome SettingsLock::CannotLock(const QString& why) {
+    mMessage = "Velloran cannot lock its settings file: " + QDir::toNativeSeparators(mPath) + why +
                CR + "The game starts, but a second game would not be stopped until it is removed.";
     return Outcome::Blocked;
 }
 
 SettingsLock::Outcome SettingsLock::CannotWrite() {
-    const QString folder = QDir::toNativeSeparators(QFileInfo(mPath).absolutePath());
-    mMessage = "Velloran cannot write in its settings folder " + folder + "." + CR +
-               "The game starts, but its results will not be kept.";
+    TellNotKept("in its settings folder " +
+                QDir::toNativeSeparators(QFileInfo(mPath).absolutePath()));
     return Outcome::NotLocked;
+}
+
+void SettingsLock::TellNotKept(const QString& what) {
+    mMessage = "Velloran cannot write " + what + "." + CR +
+               "The game starts, but its results will not be kept.";
 }

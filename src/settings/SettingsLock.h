@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QLockFile>
 #include <QString>
 
@@ -31,21 +33,27 @@ public:
 
     // Takes the lock. A lock that no running game holds is taken over: one left by a game of
     // this machine, or an old one whose owner cannot be read; of games starting together, one
-    // takes it over.
+    // takes it over. One this account may not remove is held where it stands for the whole run.
     Outcome TryLock();
     // What the player is told of the last TryLock; empty when there is nothing to tell.
     QString Message() const { return mMessage; }
 
 private:
     std::optional<Outcome> TakeOver(bool lastLook);
+    std::optional<Outcome> CannotOpen(int error);
     std::optional<Outcome> Make();
+    Outcome Taken();
     Outcome Held(const QString& text);
     // Held by a game this one cannot look at: on another machine, or under another account.
     Outcome HeldElsewhere(const QString& where);
-    Outcome CannotLock(const QString& path, const QString& why);
+    Outcome CannotLock(const QString& why);
     Outcome CannotWrite();
+    void TellNotKept(const QString& what);
 
     QString mPath;
+    QByteArray mName; // the path as the system's calls take it
     QLockFile mLock;
+    // The lock found at the path: let go after each look, unless it is held where it stands.
+    QFile mFound;
     QString mMessage;
 };

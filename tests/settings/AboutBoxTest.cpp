@@ -57,8 +57,10 @@ TEST_F(AboutBoxTest, AWebPageTheDesktopCannotOpenIsNamedInAMessage) {
     QTest::mouseClick(box.PushButton1(), Qt::LeftButton);
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(Urls.size(), 1);
-    EXPECT_EQ(Notes.Messages, QStringList{BrowserPage::CannotOpenText(
-                                  "/Games/Dice & Co #2/Velloran.app/Help/index.html")});
+    // Word for word, so a text that lost the file's name is caught.
+    EXPECT_EQ(Notes.Messages,
+              QStringList{"Cannot open file /Games/Dice & Co #2/Velloran.app/Help/index.html" +
+                          QString(QChar(u'\r')) + "No web browser could open it."});
 }
 
 TEST_F(AboutBoxTest, ReturnOkAndTheCloseBoxCloseIt) {

@@ -25,6 +25,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,42 +112,85 @@ std::optional<std::pair<uid_t, gid_t>> Nobody() {
     return std::pair{account->pw_uid, account->pw_gid};
 }
 
-// Runs the start in a process of the account `nobody`; a start that does not answer in time is
-// killed and fails the test.
-Attempt TryAsNobody(const QString& path) {
+// Makes this process one of the account `nobody`; false where it cannot.
+bool BecomeNobody() {
     const auto nobody = Nobody();
-    int answer[2];
-    if (!nobody || ::pipe(answer) != 0) {
-        ADD_FAILURE() << "no account to run as";
-        return {};
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
+    return nobody && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->second) == 0 &&
+           ::setuid(nobody->first) == 0;
+}
+
+// A start in a process of the account `nobody`, which keeps what it got until it is let go; a
+// start that does not answer in time is killed and fails the test.
+class StartAsNobody {
+public:
+    explicit StartAsNobody(const QString& path) {
+        int answer[2];
+        if (!Nobody() || ::pipe(answer) != 0) {
+            ADD_FAILURE() << "no account to run as";
+            return;
+        }
+        if (::pipe(mHold) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return;
+        }
+        mChild = ::fork();
+        if (mChild == 0) {
+            ::close(answer[0]);
+            ::close(mHold[1]);
+            if (!BecomeNobody())
+                ::_exit(2);
+            {
+                SettingsLock lock(path);
+                const char outcome = char(lock.TryLock());
+                const char names = NamesProcess(path, ::getpid()) ? 1 : 0;
+                const QByteArray said =
+                    QByteArray(1, outcome) + QByteArray(1, names) + lock.Message().toUtf8();
+                (void)!::write(answer[1], said.constData(), size_t(said.size()));
+                ::close(answer[1]);
+                char byte = 0;
+                (void)!::read(mHold[0], &byte, 1); // until the test lets go
+            }
+            ::_exit(0);
+        }
+        ::close(answer[1]);
+        ::close(mHold[0]);
+        QByteArray said;
+        const bool answered = ReadAll(answer[0], said, StuckAfter);
         ::close(answer[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->second) != 0 ||
-            ::setuid(nobody->first) != 0)
-            ::_exit(2);
-        SettingsLock lock(path);
-        const char outcome = char(lock.TryLock());
-        const char names = NamesProcess(path, ::getpid()) ? 1 : 0;
-        const QByteArray said =
-            QByteArray(1, outcome) + QByteArray(1, names) + lock.Message().toUtf8();
-        (void)!::write(answer[1], said.constData(), size_t(said.size()));
-        ::_exit(0);
+        if (!answered || said.size() < 2) {
+            ::kill(mChild, SIGKILL);
+            ADD_FAILURE() << "the start as nobody did not answer";
+            return;
+        }
+        mAttempt = {SettingsLock::Outcome(said[0]), QString::fromUtf8(said.mid(2)), said[1] == 1};
     }
-    ::close(answer[1]);
-    QByteArray said;
-    const bool answered = ReadAll(answer[0], said, StuckAfter);
-    ::close(answer[0]);
-    if (!answered)
-        ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.size() < 2) {
-        ADD_FAILURE() << "the start as nobody did not answer (status " << status << ")";
-        return {};
+    StartAsNobody(const StartAsNobody&) = delete;
+    StartAsNobody& operator=(const StartAsNobody&) = delete;
+    ~StartAsNobody() { LetGo(); }
+
+    const Attempt& Answer() const { return mAttempt; }
+    // Ends the start's process, and with it what it holds.
+    void LetGo() {
+        if (mHold[1] >= 0)
+            ::close(mHold[1]);
+        mHold[1] = -1;
+        if (mChild <= 0)
+            return;
+        int status = 0;
+        ::waitpid(mChild, &status, 0);
+        mChild = -1;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the start as nobody ended with status " << status;
     }
-    return {SettingsLock::Outcome(said[0]), QString::fromUtf8(said.mid(2)), said[1] == 1};
+
+private:
+    pid_t mChild = -1;
+    int mHold[2] = {-1, -1};
+    Attempt mAttempt;
+};
+
+Attempt TryAsNobody(const QString& path) {
+    return StartAsNobody(path).Answer();
 }
 
 // Lets the account `nobody` into the test's folders, which only their owner may enter.
@@ -200,7 +244,7 @@ TEST_F(SettingsLockTest, AFolderTheGameMayNotWriteIsNamedAtTheStart) {
         QFile::setPermissions(Folder(), QFileDevice::Permissions(0x7755));
         attempt = TryAsNobody(path);
     } else {
-        QFile::setPermissions(Folder(), QFileDevice::Permissions(0x7500));
+        QFile::setPermissions(Folder(), QFileDevice::Permissions(0x5500));
         attempt = TryHere(path);
         QFile::setPermissions(Folder(), QFileDevice::Permissions(0x7700));
     }
@@ -217,10 +261,12 @@ enum class Thing { File, Folder, Fifo, DanglingLink, LinkToAFile };
 // How a lock file is left there.
 enum class Left {
     AsIs,
-    HeldOpen,   // some process keeps the file locked, as a game does its own lock
-    ReadOnly,   // left by a game run under another account
-    Unreadable, // another account's, which it alone may read
-    Unremovable // in a folder the player may not change
+    HeldOpen,        // some process keeps the file locked, as a game does its own lock
+    ReadOnly,        // left by a game run under another account
+    Unreadable,      // another account's, which it alone may read
+    UnreadableOwn,   // the player's own, which the player made unreadable
+    Unremovable,     // in a folder the player may not change
+    InAStickyFolder, // another account's, in a shared folder where only its owner removes it
 };
 // What lies at the path of the guard Qt 6.4's QLockFile takes to remove a lock.
 enum class Guard { None, Folder, Fifo, Link, FifoAtItsOwnGuard, LeftByACrash };
@@ -241,9 +287,16 @@ void PrintTo(const LeftLock& row, std::ostream* os) {
     *os << row.Name;
 }
 
-QByteArray Owner(qint64 pid, const QString& host) {
-    // A running process counts as the owner only under its own program name.
-    const QString program = QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).fileName();
+QString ThisProgram() {
+    return QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).fileName();
+}
+// The name a process was started under, as every account sees it.
+QString StartedName(qint64 pid) {
+    QFile comm(QString("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QString();
+}
+// A running process counts as the owner only under its own program name.
+QByteArray Owner(qint64 pid, const QString& host, const QString& program = ThisProgram()) {
     return QByteArray::number(pid) + "\n" + program.toUtf8() + "\n" + host.toUtf8() + "\n";
 }
 // No process can have a number above the kernel's largest.
@@ -254,11 +307,22 @@ QByteArray DeadOwner() {
 QByteArray LiveOwner() {
     return Owner(QCoreApplication::applicationPid(), QSysInfo::machineHostName());
 }
+// The number of a game that died, now this test's: another program.
+QByteArray AnotherProgramsProcess() {
+    return Owner(QCoreApplication::applicationPid(), QSysInfo::machineHostName(), "Velloran");
+}
 // A process of another account than the start's: the test's own when the start runs as nobody,
 // else the system's first.
+qint64 OtherAccountsPid() {
+    return ::geteuid() == 0 ? QCoreApplication::applicationPid() : 1;
+}
+// Its number, now another program's.
 QByteArray OtherAccountsProcess() {
-    return Owner(::geteuid() == 0 ? QCoreApplication::applicationPid() : 1,
-                 QSysInfo::machineHostName());
+    return Owner(OtherAccountsPid(), QSysInfo::machineHostName(), "Velloran");
+}
+// A game, as far as that account may see: it runs the program the lock names.
+QByteArray OtherAccountsGame() {
+    return Owner(OtherAccountsPid(), QSysInfo::machineHostName(), StartedName(OtherAccountsPid()));
 }
 QByteArray Empty() {
     return {};
@@ -283,6 +347,10 @@ QString RunningOn(const QString& host, const QString& path) {
 }
 QString RunningUnderAnotherAccount(const QString& path) {
     return RunningElsewhere("under another account", path);
+}
+// A run that holds a dead game's lock in place keeps nothing where it may not write.
+QString HeldInPlace(const QString& path) {
+    return ::geteuid() == 0 ? QString() : CannotWrite(QFileInfo(path).absolutePath());
 }
 
 struct stat LinkStat(const QString& path) {
@@ -372,9 +440,14 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
     const QByteArray bytes = c.Bytes();
     int held = -1;
     UnremovableLock unremovable(path);
-    // What another account leaves, the superuser's test shows to a start of another account.
-    const bool otherAccount = c.How == Left::ReadOnly || c.How == Left::Unreadable;
-    const bool asNobody = otherAccount && ::geteuid() == 0;
+    // What another account leaves, the superuser's test shows to a start of another account; the
+    // player's own unreadable lock, to a start of the account that owns it.
+    const bool otherAccount =
+        c.How == Left::ReadOnly || c.How == Left::Unreadable || c.How == Left::InAStickyFolder;
+    const bool asNobody = (otherAccount || c.How == Left::UnreadableOwn) && ::geteuid() == 0;
+    // Only the owner's account tells another account's unreadable lock from the player's own.
+    if ((c.How == Left::InAStickyFolder || c.How == Left::Unreadable) && !asNobody)
+        GTEST_SKIP() << "only the superuser can leave a file of another account";
     switch (c.Kind) {
     case Thing::File: {
         QFile file(path);
@@ -395,6 +468,12 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
         if (c.How == Left::Unreadable) {
             ASSERT_TRUE(QFile::setPermissions(path, asNobody ? QFile::ReadOwner | QFile::WriteOwner
                                                              : QFile::Permissions()));
+        }
+        if (c.How == Left::UnreadableOwn) {
+            if (asNobody) {
+                ASSERT_EQ(::chown(name.constData(), Nobody()->first, Nobody()->second), 0);
+            }
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::Permissions()));
         }
         if (c.How == Left::Unremovable && !unremovable.Make()) {
             GTEST_SKIP() << "this run may remove every file";
@@ -422,6 +501,9 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
     MakeGuard(path, c.AtGuard);
     if (asNobody)
         OpenToNobody(Home.path(), Folder());
+    if (c.How == Left::InAStickyFolder) {
+        ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 01777), 0);
+    }
     const struct stat before = LinkStat(path);
     const struct stat guardBefore = LinkStat(path + ".rmlock");
 
@@ -430,7 +512,9 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
     EXPECT_EQ(attempt.Message, c.Message(path));
     if (held >= 0)
         ::close(held);
-    if (c.How == Left::Unreadable)
+    const struct stat after = LinkStat(path);
+    // Read back as the test's own account.
+    if (c.How == Left::Unreadable || c.How == Left::UnreadableOwn)
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 
     if (c.AtGuard == Guard::None) {
@@ -444,7 +528,6 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
         EXPECT_TRUE(attempt.NamesThisGame) << "the start made its own lock";
         return;
     }
-    const struct stat after = LinkStat(path);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mode, before.st_mode);
     if (c.Kind == Thing::File) {
@@ -467,84 +550,252 @@ using Outcome = SettingsLock::Outcome;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftLockFile,
-    ::testing::Values(
-        LeftLock{"Empty", Thing::File, Empty, 60, Left::AsIs, Guard::None, Outcome::Locked, Nothing,
-                 Found::Ours},
-        LeftLock{"EmptyFromTheFuture", Thing::File, Empty, -3600, Left::AsIs, Guard::None,
-                 Outcome::Locked, Nothing, Found::Ours},
-        LeftLock{"Garbage", Thing::File, [] { return QByteArray("not a lock\n\n\n"); }, 60,
-                 Left::AsIs, Guard::None, Outcome::Locked, Nothing, Found::Ours},
-        // A game that is starting has made its lock and is about to fill it.
-        LeftLock{"EmptyJustMade", Thing::File, Empty, 0, Left::AsIs, Guard::None,
-                 Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
-        LeftLock{"GarbageHeldByAProcess", Thing::File, [] { return QByteArray("garbage"); }, 60,
-                 Left::HeldOpen, Guard::None, Outcome::HeldByOtherGame, AlreadyRunning,
-                 Found::Untouched},
-        LeftLock{"DeadGame", Thing::File, DeadOwner, 60, Left::AsIs, Guard::None, Outcome::Locked,
-                 Nothing, Found::Ours},
-        LeftLock{"DeadGameOfAnotherAccount", Thing::File, DeadOwner, 60, Left::ReadOnly,
-                 Guard::None, Outcome::Locked, Nothing, Found::Ours},
-        // A game once run as root left it; its number now belongs to a process of another
-        // account, whose program cannot be seen.
-        LeftLock{"DeadGameOfAnotherAccountNamingALiveProcess", Thing::File, OtherAccountsProcess,
-                 60, Left::ReadOnly, Guard::None, Outcome::Locked, Nothing, Found::Ours},
-        // The number of a game that died, taken by a process that holds no lock.
-        LeftLock{"DeadGameNamingALiveProcess", Thing::File, LiveOwner, 3600, Left::AsIs,
-                 Guard::None, Outcome::Locked, Nothing, Found::Ours},
-        LeftLock{"DeadGameUnremovable", Thing::File, DeadOwner, 60, Left::Unremovable, Guard::None,
-                 Outcome::Blocked,
-                 [](const QString& path) { return CannotLock(path, " cannot be removed."); },
-                 Found::Untouched},
-        LeftLock{"LiveGame", Thing::File, LiveOwner, 3600, Left::HeldOpen, Guard::None,
-                 Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
-        // Its age says nothing of a game running under the account that may read it.
-        LeftLock{"UnreadableOfAnotherAccount", Thing::File, LiveOwner, 60, Left::Unreadable,
-                 Guard::None, Outcome::HeldByOtherGame, RunningUnderAnotherAccount,
-                 Found::Untouched},
-        LeftLock{"GameOnAnotherHost", Thing::File, [] { return Owner(999999999, OtherHost); }, 3600,
-                 Left::AsIs, Guard::None, Outcome::HeldByOtherGame,
-                 [](const QString& path) { return RunningOn("dice-table-upstairs", path); },
-                 Found::Untouched},
-        // The same host name on two machines: the machine id tells them apart.
-        LeftLock{"GameOnAnotherMachineOfTheSameName", Thing::File,
-                 [] { return DeadOwner() + "0123456789abcdef0123456789abcdef\n"; }, 3600,
-                 Left::AsIs, Guard::None, Outcome::HeldByOtherGame,
-                 [](const QString& path) { return RunningOn(QSysInfo::machineHostName(), path); },
-                 Found::Untouched},
-        LeftLock{"LiveGameWithAFolderAtTheGuard", Thing::File, LiveOwner, 60, Left::HeldOpen,
-                 Guard::Folder, Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
-        LeftLock{"LiveGameWithAFifoAtTheGuard", Thing::File, LiveOwner, 60, Left::HeldOpen,
-                 Guard::Fifo, Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
-        LeftLock{"LiveGameWithALinkAtTheGuard", Thing::File, LiveOwner, 60, Left::HeldOpen,
-                 Guard::Link, Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
-        LeftLock{"DeadGameWithAFifoAtTheGuardsGuard", Thing::File, DeadOwner, 60, Left::AsIs,
-                 Guard::FifoAtItsOwnGuard, Outcome::Locked, Nothing, Found::Ours},
-        LeftLock{"DeadGameWithAGuardACrashLeft", Thing::File, DeadOwner, 60, Left::AsIs,
-                 Guard::LeftByACrash, Outcome::Locked, Nothing, Found::Ours},
-        LeftLock{"Folder", Thing::Folder, Empty, 0, Left::AsIs, Guard::None, Outcome::Blocked,
-                 [](const QString& path) { return CannotLock(path, " is a folder."); },
-                 Found::Untouched},
-        LeftLock{"Fifo", Thing::Fifo, Empty, 0, Left::AsIs, Guard::None, Outcome::Blocked,
-                 [](const QString& path) { return CannotLock(path, " is not a file."); },
-                 Found::Untouched},
-        LeftLock{"DanglingLink", Thing::DanglingLink, Empty, 0, Left::AsIs, Guard::None,
-                 Outcome::Blocked,
-                 [](const QString& path) { return CannotLock(path, " is a link."); },
-                 Found::Untouched},
-        // A link is not followed, not even to a dead game's lock.
-        LeftLock{"LinkToAFile", Thing::LinkToAFile, DeadOwner, 60, Left::AsIs, Guard::None,
-                 Outcome::Blocked,
-                 [](const QString& path) { return CannotLock(path, " is a link."); },
-                 Found::Untouched}),
+    ::testing::Values(LeftLock{"Empty", Thing::File, Empty, 60, Left::AsIs, Guard::None,
+                               Outcome::Locked, Nothing, Found::Ours},
+                      LeftLock{"EmptyFromTheFuture", Thing::File, Empty, -3600, Left::AsIs,
+                               Guard::None, Outcome::Locked, Nothing, Found::Ours},
+                      LeftLock{"Garbage", Thing::File,
+                               [] { return QByteArray("not a lock\n\n\n"); }, 60, Left::AsIs,
+                               Guard::None, Outcome::Locked, Nothing, Found::Ours},
+                      // A game that is starting has made its lock and is about to fill it.
+                      LeftLock{"EmptyJustMade", Thing::File, Empty, 0, Left::AsIs, Guard::None,
+                               Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
+                      LeftLock{"GarbageHeldByAProcess", Thing::File,
+                               [] { return QByteArray("garbage"); }, 60, Left::HeldOpen,
+                               Guard::None, Outcome::HeldByOtherGame, AlreadyRunning,
+                               Found::Untouched},
+                      LeftLock{"DeadGame", Thing::File, DeadOwner, 60, Left::AsIs, Guard::None,
+                               Outcome::Locked, Nothing, Found::Ours},
+                      LeftLock{"DeadGameOfAnotherAccount", Thing::File, DeadOwner, 60,
+                               Left::ReadOnly, Guard::None, Outcome::Locked, Nothing, Found::Ours},
+                      // A game once run as root left it; its number now belongs to another program
+                      // run by another account, which shows only the name it was started under.
+                      LeftLock{"DeadGameOfAnotherAccountNamingALiveProcess", Thing::File,
+                               OtherAccountsProcess, 60, Left::ReadOnly, Guard::None,
+                               Outcome::Locked, Nothing, Found::Ours},
+                      // The number of a game that died, taken by another program.
+                      LeftLock{"DeadGameNamingALiveProcess", Thing::File, AnotherProgramsProcess,
+                               3600, Left::AsIs, Guard::None, Outcome::Locked, Nothing,
+                               Found::Ours},
+                      // Qt 6.4's QLockFile lets go of its lock before it removes the file: a game
+                      // held up between the two is still running.
+                      LeftLock{"LiveGameLettingItsLockGo", Thing::File, LiveOwner, 3600, Left::AsIs,
+                               Guard::None, Outcome::HeldByOtherGame, AlreadyRunning,
+                               Found::Untouched},
+                      LeftLock{"LiveGameOfAnotherAccountLettingItsLockGo", Thing::File,
+                               OtherAccountsGame, 3600, Left::ReadOnly, Guard::None,
+                               Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
+                      // Held where it stands, it keeps a second game off the file.
+                      LeftLock{"DeadGameUnremovable", Thing::File, DeadOwner, 60, Left::Unremovable,
+                               Guard::None, Outcome::Locked, HeldInPlace, Found::Untouched},
+                      LeftLock{"DeadGameOfAnotherAccountInAStickyFolder", Thing::File, DeadOwner,
+                               60, Left::InAStickyFolder, Guard::None, Outcome::Locked, Nothing,
+                               Found::Untouched},
+                      LeftLock{"LiveGame", Thing::File, LiveOwner, 3600, Left::HeldOpen,
+                               Guard::None, Outcome::HeldByOtherGame, AlreadyRunning,
+                               Found::Untouched},
+                      // Its age says nothing of a game running under the account that may read it.
+                      LeftLock{"UnreadableOfAnotherAccount", Thing::File, LiveOwner, 60,
+                               Left::Unreadable, Guard::None, Outcome::HeldByOtherGame,
+                               RunningUnderAnotherAccount, Found::Untouched},
+                      LeftLock{"UnreadableOfThisAccount", Thing::File, DeadOwner, 60,
+                               Left::UnreadableOwn, Guard::None, Outcome::HeldByOtherGame,
+                               [](const QString& path) {
+                                   return "Velloran cannot read its lock file " + path + "." +
+                                          QChar(u'\r') + "If no game is running, delete it." +
+                                          QChar(u'\r') + "Quitting the program.";
+                               },
+                               Found::Untouched},
+                      LeftLock{"GameOnAnotherHost", Thing::File,
+                               [] { return Owner(999999999, OtherHost); }, 3600, Left::AsIs,
+                               Guard::None, Outcome::HeldByOtherGame,
+                               [](const QString& path) {
+                                   return RunningOn("dice-table-upstairs", path);
+                               },
+                               Found::Untouched},
+                      // The same host name on two machines: the machine id tells them apart.
+                      LeftLock{
+                          "GameOnAnotherMachineOfTheSameName", Thing::File,
+                          [] { return DeadOwner() + "0123456789abcdef0123456789abcdef\n"; }, 3600,
+                          Left::AsIs, Guard::None, Outcome::HeldByOtherGame,
+                          [](const QString& path) { return RunningOn("another machine", path); },
+                          Found::Untouched},
+                      LeftLock{"LiveGameWithAFolderAtTheGuard", Thing::File, LiveOwner, 60,
+                               Left::HeldOpen, Guard::Folder, Outcome::HeldByOtherGame,
+                               AlreadyRunning, Found::Untouched},
+                      LeftLock{"LiveGameWithAFifoAtTheGuard", Thing::File, LiveOwner, 60,
+                               Left::HeldOpen, Guard::Fifo, Outcome::HeldByOtherGame,
+                               AlreadyRunning, Found::Untouched},
+                      LeftLock{"LiveGameWithALinkAtTheGuard", Thing::File, LiveOwner, 60,
+                               Left::HeldOpen, Guard::Link, Outcome::HeldByOtherGame,
+                               AlreadyRunning, Found::Untouched},
+                      LeftLock{"DeadGameWithAFifoAtTheGuardsGuard", Thing::File, DeadOwner, 60,
+                               Left::AsIs, Guard::FifoAtItsOwnGuard, Outcome::Locked, Nothing,
+                               Found::Ours},
+                      LeftLock{"DeadGameWithAGuardACrashLeft", Thing::File, DeadOwner, 60,
+                               Left::AsIs, Guard::LeftByACrash, Outcome::Locked, Nothing,
+                               Found::Ours},
+                      LeftLock{
+                          "Folder", Thing::Folder, Empty, 0, Left::AsIs, Guard::None,
+                          Outcome::Blocked,
+                          [](const QString& path) { return CannotLock(path, " is a folder."); },
+                          Found::Untouched},
+                      LeftLock{
+                          "Fifo", Thing::Fifo, Empty, 0, Left::AsIs, Guard::None, Outcome::Blocked,
+                          [](const QString& path) { return CannotLock(path, " is not a file."); },
+                          Found::Untouched},
+                      LeftLock{"DanglingLink", Thing::DanglingLink, Empty, 0, Left::AsIs,
+                               Guard::None, Outcome::Blocked,
+                               [](const QString& path) { return CannotLock(path, " is a link."); },
+                               Found::Untouched},
+                      // A link is not followed, not even to a dead game's lock.
+                      LeftLock{"LinkToAFile", Thing::LinkToAFile, DeadOwner, 60, Left::AsIs,
+                               Guard::None, Outcome::Blocked,
+                               [](const QString& path) { return CannotLock(path, " is a link."); },
+                               Found::Untouched}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A dead game's lock, a minute old.
+void LeaveDeadLock(const QString& path, const QByteArray& bytes = DeadOwner()) {
+    QFile left(path);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    left.write(bytes);
+    ASSERT_TRUE(left.flush());
+    ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+}
+
+TEST_F(SettingsLockTest, ALockThatCannotBeRemovedIsHeldForTheWholeRun) {
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    LeaveDeadLock(path);
+    UnremovableLock unremovable(path);
+    if (!unremovable.Make())
+        GTEST_SKIP() << "this run may remove every file";
+
+    std::optional<SettingsLock> first(std::in_place);
+    EXPECT_EQ(first->TryLock(), SettingsLock::Outcome::Locked);
+    const Attempt second = TryHere(path);
+    EXPECT_EQ(second.Outcome, SettingsLock::Outcome::HeldByOtherGame);
+    EXPECT_EQ(second.Message, SettingsLock::AlreadyRunningText);
+    first.reset();
+    EXPECT_EQ(TryHere(path).Outcome, SettingsLock::Outcome::Locked) << "the next game holds it";
+}
+
+TEST_F(SettingsLockTest, InASharedFolderAnotherAccountsDeadLockIsHeldAgainstEveryAccount) {
+    if (::geteuid() != 0 || !Nobody())
+        GTEST_SKIP() << "only the superuser can leave a file of another account";
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    LeaveDeadLock(path);
+    OpenToNobody(Home.path(), Folder());
+    ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 01777), 0);
+
+    StartAsNobody first(path);
+    EXPECT_EQ(first.Answer().Outcome, SettingsLock::Outcome::Locked);
+    EXPECT_EQ(first.Answer().Message, "");
+    for (const Attempt& second : {TryAsNobody(path), TryHere(path)}) {
+        EXPECT_EQ(second.Outcome, SettingsLock::Outcome::HeldByOtherGame);
+        EXPECT_EQ(second.Message, SettingsLock::AlreadyRunningText);
+    }
+    first.LetGo();
+    EXPECT_EQ(TryAsNobody(path).Outcome, SettingsLock::Outcome::Locked);
+}
+
+TEST_F(SettingsLockTest, AGameThatDiedButIsNotYetCollectedIsTakenOver) {
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    // Ended, and left uncollected until the start has looked: its number shows the game's name.
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_PID, id_t(dead), &ended, WEXITED | WNOWAIT), 0);
+    LeaveDeadLock(path, Owner(dead, QSysInfo::machineHostName()));
+    Attempt attempt;
+    if (::geteuid() == 0) {
+        // Another account sees only its state and name.
+        OpenToNobody(Home.path(), Folder());
+        attempt = TryAsNobody(path);
+    } else {
+        attempt = TryHere(path);
+    }
+    ::waitpid(dead, nullptr, 0);
+    EXPECT_EQ(attempt.Outcome, SettingsLock::Outcome::Locked);
+    EXPECT_TRUE(attempt.NamesThisGame);
+}
+
+TEST_F(SettingsLockTest, ASettingsFileTheGameMayNotWriteIsNamedAtTheStart) {
+    const QString path = SettingsLock::LockPath();
+    const QString settings = SettingsFile::FilePath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    // Another account played here, and its game died.
+    LeaveDeadLock(path);
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Velloran/>\n");
+    file.close();
+    const QFile::Permissions readable =
+        QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readable));
+    ASSERT_TRUE(QFile::setPermissions(settings, readable));
+    Attempt attempt;
+    if (::geteuid() == 0) {
+        OpenToNobody(Home.path(), Folder());
+        attempt = TryAsNobody(path);
+    } else {
+        attempt = TryHere(path);
+    }
+    EXPECT_EQ(attempt.Outcome, SettingsLock::Outcome::Locked);
+    EXPECT_TRUE(attempt.NamesThisGame) << "the dead game's lock is taken over";
+    EXPECT_EQ(attempt.Message, "Velloran cannot write its settings file " + settings + "." +
+                                   QChar(u'\r') +
+                                   "The game starts, but its results will not be kept.");
+}
+
+TEST_F(SettingsLockTest, ALockThatCannotBeOpenedIsNamedWithTheReason) {
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    LeaveDeadLock(path);
+    int answer[2];
+    ASSERT_EQ(::pipe(answer), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        // Not one more file may be opened.
+        const rlimit none{0, 0};
+        if (::setrlimit(RLIMIT_NOFILE, &none) != 0)
+            ::_exit(2);
+        SettingsLock lock(path);
+        const char outcome = char(lock.TryLock());
+        const QByteArray said = QByteArray(1, outcome) + lock.Message().toUtf8();
+        (void)!::write(answer[1], said.constData(), size_t(said.size()));
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    QByteArray said;
+    const bool answered = ReadAll(answer[0], said, StuckAfter);
+    ::close(answer[0]);
+    if (!answered)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(answered && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !said.isEmpty())
+        << "status " << status;
+    EXPECT_EQ(SettingsLock::Outcome(said[0]), SettingsLock::Outcome::HeldByOtherGame);
+    EXPECT_EQ(QString::fromUtf8(said.mid(1)), "Velloran cannot open its lock file " + path +
+                                                  ": Too many open files." + QChar(u'\r') +
+                                                  "Quitting the program.");
+}
 
 // ---------------------------------------------------------------- games starting together
 
 enum class Answer : char { Plays = 'P', Quits = 'Q', Other = '?' };
 
 // Starts games that each try the lock at the same moment, holds every lock until all have
-// answered, and gives their answers; a game that dies or hangs gives none.
-std::string StartTogether(const QString& path, int games) {
+// answered, and gives their answers; a game that dies or hangs gives none. With two accounts,
+// every second game runs as nobody.
+std::string StartTogether(const QString& path, int games, bool twoAccounts = false) {
     int go[2], answers[2], hold[2];
     if (::pipe(go) != 0 || ::pipe(answers) != 0 || ::pipe(hold) != 0)
         return "pipes";
@@ -555,6 +806,8 @@ std::string StartTogether(const QString& path, int games) {
             ::close(go[1]);
             ::close(answers[0]);
             ::close(hold[1]);
+            if (twoAccounts && game % 2 == 1 && !BecomeNobody())
+                ::_exit(2);
             char byte = 0;
             (void)!::read(go[0], &byte, 1); // all wake when the pipe closes
             {
@@ -596,6 +849,14 @@ std::string StartTogether(const QString& path, int games) {
     return said.toStdString();
 }
 
+void ExpectOnePlays(const std::string& said, int games, int round) {
+    EXPECT_EQ(said.size(), size_t(games)) << "round " << round << ": " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), char(Answer::Plays)), 1)
+        << "round " << round << ": " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), char(Answer::Quits)), games - 1)
+        << "round " << round << ": " << said;
+}
+
 TEST_F(SettingsLockTest, OfGamesStartingTogetherOverALockACrashLeftOnePlays) {
     constexpr int Rounds = 40;
     constexpr int Games = 4;
@@ -603,23 +864,27 @@ TEST_F(SettingsLockTest, OfGamesStartingTogetherOverALockACrashLeftOnePlays) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     for (int round = 0; round < Rounds; ++round) {
         // A crash left it before it was filled, or a game died holding it.
-        QFile left(path);
-        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-        if (round % 2 == 1)
-            left.write(DeadOwner());
-        ASSERT_TRUE(left.flush());
-        ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-60),
-                                     QFileDevice::FileModificationTime));
-        left.close();
-
-        const std::string said = StartTogether(path, Games);
-        EXPECT_EQ(said.size(), size_t(Games)) << "round " << round << ": " << said;
-        EXPECT_EQ(std::count(said.begin(), said.end(), char(Answer::Plays)), 1)
-            << "round " << round << ": " << said;
-        EXPECT_EQ(std::count(said.begin(), said.end(), char(Answer::Quits)), Games - 1)
-            << "round " << round << ": " << said;
+        LeaveDeadLock(path, round % 2 == 1 ? DeadOwner() : Empty());
+        ExpectOnePlays(StartTogether(path, Games), Games, round);
         ASSERT_FALSE(QFileInfo::exists(path)) << "the game that played let its lock go";
         ASSERT_FALSE(QFileInfo::exists(path + ".rmlock"));
+    }
+}
+
+TEST_F(SettingsLockTest, OfTwoAccountsStartingTogetherOverALockInASharedFolderOnePlays) {
+    if (::geteuid() != 0 || !Nobody())
+        GTEST_SKIP() << "only the superuser can start games of two accounts";
+    constexpr int Rounds = 20;
+    constexpr int Games = 4;
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    OpenToNobody(Home.path(), Folder());
+    ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 01777), 0);
+    for (int round = 0; round < Rounds; ++round) {
+        // The superuser's, which nobody may not remove; a game that held it in place left it.
+        QFile::remove(path);
+        LeaveDeadLock(path, round % 2 == 1 ? DeadOwner() : Empty());
+        ExpectOnePlays(StartTogether(path, Games, true), Games, round);
     }
 }
 
