@@ -21,10 +21,12 @@
 #include "StartSteps.h"
 #include "TableGeometry.h"
 #include "TableMedia.h"
+#include "TablePalette.h"
 #include "TableShared.h"
 #include "WindowServices.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -117,6 +119,9 @@ TableLayout* TableLayout::Existing() {
 // ---------------------------------------------------------------- building
 
 void TableLayout::Layout() {
+    // The table's art and its coloured texts were made for light grounds: the window keeps them
+    // whatever the desktop's theme. Set first, so every control is made with it.
+    setPalette(TablePalette::Light());
     setMenuBar(MenuBar1::Get());
     mContent = new EventCanvas(this);
     mContent->setObjectName("TableLayout");
@@ -478,6 +483,18 @@ bool TableLayout::CBOddsBtn_MouseDown(int32_t, int32_t) {
 
 void TableLayout::CBOddsBtn_MouseUp(int32_t, int32_t) {
     mOddsButtons->ComeOddsButtonReleased();
+}
+
+void TableLayout::childEvent(QChildEvent* event) {
+    // The dialogs opened over the table write some of their texts in fixed dark colours too:
+    // being windows of their own they would take the desktop's grounds, so they take the
+    // table's before they show.
+    if (event->type() == QEvent::ChildPolished) {
+        auto* child = qobject_cast<QWidget*>(event->child());
+        if (child && child->isWindow())
+            child->setPalette(palette());
+    }
+    QMainWindow::childEvent(event);
 }
 
 bool TableLayout::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,7 @@ class DragCanvas;
 class EventCanvas;
 class OddsButtons;
 class QAction;
+class QChildEvent;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -197,6 +198,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     static QAction* MenuItem(const char* name);
