@@ -174,11 +174,12 @@ std::optional<SettingsLock::Outcome> SettingsLock::TakeOver(bool lastLook) {
     return Taken();
 }
 
-// The lock stands but cannot be opened. None: it went or changed meanwhile.
+// The lock stands but cannot be opened. None: it went or changed meanwhile (another game may
+// have made a new one since the open found none).
 std::optional<SettingsLock::Outcome> SettingsLock::CannotOpen(int error) {
     struct stat seen {};
-    if (error == EINTR || error == EWOULDBLOCK || ::lstat(mName.constData(), &seen) != 0 ||
-        !S_ISREG(seen.st_mode))
+    if (error == ENOENT || error == EINTR || error == EWOULDBLOCK ||
+        ::lstat(mName.constData(), &seen) != 0 || !S_ISREG(seen.st_mode))
         return std::nullopt;
     const QString path = QDir::toNativeSeparators(mPath);
     if (error == EACCES && seen.st_uid != ::geteuid()) {
