@@ -1,8 +1,11 @@
+#include "DisplayChoice.h"
 #include "Velloran.h"
 
-// The start's background steps begin as soon as the application object they need exists; the
+// The platform is chosen before the application object is made, as the toolkit takes it then. The
+// start's background steps begin as soon as the application object they need exists; the
 // threading rules are in README.md beside this file.
 int main(int argc, char** argv) {
+    DisplayChoice::Choose(argc, argv);
     Velloran app(argc, argv);
     Velloran::StartBackgroundSteps();
     return app.Run();
