@@ -11,6 +11,9 @@
 namespace {
 
 bool sSetPlatform = false;
+// The connection that found the X server, held until the toolkit has made its own: a server whose
+// last client leaves starts over, and turns new connections away meanwhile.
+Display* sAnswered = nullptr;
 
 // As the toolkit reads it: the command line, else the variable.
 bool PlatformChosen(int argc, char** argv) {
@@ -19,14 +22,6 @@ bool PlatformChosen(int argc, char** argv) {
             return true;
     }
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
-bool XServerAnswers() {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    XCloseDisplay(display);
-    return true;
 }
 
 // GDK's own handler ends the process with _exit(1); the toolkit's ends it with exit(1). Both
@@ -39,12 +34,17 @@ int EndAsTheToolkitDoes(Display* display) {
 } // namespace
 
 void DisplayChoice::Choose(int argc, char** argv) {
-    if (!PlatformChosen(argc, argv) && XServerAnswers())
+    if (PlatformChosen(argc, argv))
+        return;
+    sAnswered = XOpenDisplay(nullptr);
+    if (sAnswered)
         sSetPlatform = qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
 }
 
 void DisplayChoice::Settle() {
     XSetIOErrorHandler(&EndAsTheToolkitDoes);
+    if (sAnswered)
+        XCloseDisplay(std::exchange(sAnswered, nullptr));
     if (std::exchange(sSetPlatform, false))
         qunsetenv("QT_QPA_PLATFORM");
 }

@@ -13,7 +13,7 @@ public:
     static void Choose(int argc, char** argv);
     // Right after the application object is made, once the platform theme has opened GDK's
     // connection and set its handler: an Xlib I/O error, on whichever connection, ends as the
-    // toolkit's own does. The platform Choose set is taken back out of the environment, so the
-    // programs the game starts (the web browser) get the player's.
+    // toolkit's own does. Choose's connection is closed, and the platform it set is taken back
+    // out of the environment, so the programs the game starts (the web browser) get the player's.
     static void Settle();
 };

@@ -175,12 +175,17 @@ protected:
     // True once the game's window is shown on that X display: it is at its table, its end on
     // the display's loss set.
     static bool WaitShownOn(QProcess& game, const QString& display) {
+        const XWindowQuery query(display);
+        if (!query.IsOpen()) {
+            ADD_FAILURE() << "the test could not open " << display.toStdString();
+            return false;
+        }
         if (!game.waitForStarted(StartLimitMs))
             return false;
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < StartLimitMs) {
-            if (XWindowQuery::ShowsWindowOf(display, game.processId()))
+            if (query.ShowsWindowOf(game.processId()))
                 return true;
             if (game.waitForFinished(50))
                 return false;

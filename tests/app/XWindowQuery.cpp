@@ -50,15 +50,20 @@ bool ShowsBelow(Display* display, Window parent, Atom pidAtom, qint64 processId)
 
 } // namespace
 
-bool XWindowQuery::ShowsWindowOf(const QString& display, qint64 processId) {
+XWindowQuery::XWindowQuery(const QString& display) {
     XSetErrorHandler(&IgnoreError);
-    Display* connection = XOpenDisplay(display.toLocal8Bit().constData());
-    if (!connection)
+    mDisplay = XOpenDisplay(display.toLocal8Bit().constData());
+}
+
+XWindowQuery::~XWindowQuery() {
+    if (mDisplay)
+        XCloseDisplay(mDisplay);
+}
+
+bool XWindowQuery::ShowsWindowOf(qint64 processId) const {
+    if (!mDisplay)
         return false;
     // Only where some client has named the atom can a window carry it.
-    const Atom pidAtom = XInternAtom(connection, "_NET_WM_PID", True);
-    const bool shown = pidAtom != None &&
-                       ShowsBelow(connection, DefaultRootWindow(connection), pidAtom, processId);
-    XCloseDisplay(connection);
-    return shown;
+    const Atom pidAtom = XInternAtom(mDisplay, "_NET_WM_PID", True);
+    return pidAtom != None && ShowsBelow(mDisplay, DefaultRootWindow(mDisplay), pidAtom, processId);
 }

@@ -2,11 +2,23 @@
 
 #include <QString>
 
-// What an X display shows, asked of its server over a connection of the test's own, opened and
-// closed for each question (so the test's process never holds one when the server is taken away).
+struct _XDisplay;
+
+// What an X display shows, asked of its server over a connection of the test's own. It is held
+// for the object's life: a server whose last client leaves starts over and may turn the game's
+// connection away meanwhile. It must be gone before the server is taken away.
 class XWindowQuery {
 public:
-    // True when a window that process made (its _NET_WM_PID) is viewable on that display, under a
-    // window manager's frame too; false also when the display cannot be opened.
-    static bool ShowsWindowOf(const QString& display, qint64 processId);
+    explicit XWindowQuery(const QString& display);
+    ~XWindowQuery();
+    XWindowQuery(const XWindowQuery&) = delete;
+    XWindowQuery& operator=(const XWindowQuery&) = delete;
+
+    bool IsOpen() const { return mDisplay != nullptr; }
+    // True when a window that process made (its _NET_WM_PID) is viewable, under a window
+    // manager's frame too.
+    bool ShowsWindowOf(qint64 processId) const;
+
+private:
+    _XDisplay* mDisplay = nullptr;
 };
