@@ -1,6 +1,7 @@
 #include "Velloran.h"
 
 #include "CalcsModule.h"
+#include "DisplayChoice.h"
 #include "EndSignals.h"
 #include "ExitDuringPlay.h"
 #include "GameFolder.h"
@@ -32,6 +33,7 @@ QString FolderOfThisExecutable() {
 } // namespace
 
 Velloran::Velloran(int& argc, char** argv) : QApplication(argc, argv) {
+    DisplayChoice::Settle();
     setApplicationName("Velloran");
 #if QT_CONFIG(sessionmanager)
     // Since Qt 6 nothing closes the windows when a session manager asks for the data at logout.

@@ -1,3 +1,4 @@
+#include "DisplayChoice.h"
 #include "Velloran.h"
 
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    DisplayChoice::Choose(argc, argv);
     Velloran app(argc, argv);
     Velloran::StartBackgroundSteps();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,11 +1,14 @@
 #include "ExitDuringPlay.h"
 #include "SettingsFile.h"
+#include "XWindowQuery.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -23,6 +26,22 @@ using namespace std::chrono_literals;
 constexpr int StartLimitMs = 60'000;
 constexpr int SignalEndLimitMs = 15'000;
 constexpr int DisplayEndLimitMs = 3'000;
+constexpr int ServerStartLimitMs = 10'000;
+// GDK's connection won the race in most losses on a GTK desktop before its errors were routed to
+// the toolkit's end.
+constexpr int GtkDesktopRounds = 5;
+
+// A desktop session as a player's own: no platform chosen, its display and desktop name.
+struct DesktopSession {
+    QString Display;
+    QString Desktop;   // XDG_CURRENT_DESKTOP
+    QString Type;      // XDG_SESSION_TYPE
+    QString Wayland{}; // WAYLAND_DISPLAY; none in an X session
+};
+
+bool HasQtPlugin(const QString& path) {
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/" + path);
+}
 
 class EndTest : public ::testing::Test {
 protected:
@@ -32,6 +51,10 @@ protected:
         const QString runtime = Scratch.path() + "/runtime";
         ASSERT_TRUE(QDir().mkpath(runtime));
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        WritePlayersFile();
+    }
+
+    void WritePlayersFile() const {
         // The player's file: the close keeps its money and adds the Losses key it lacks, so a
         // file that has that key was saved by the game.
         QDomDocument doc = SettingsFile::DefaultDocument();
@@ -47,24 +70,90 @@ protected:
     QString Folder() const { return Scratch.path() + "/data/Velloran"; }
     QString SettingsPath() const { return Folder() + "/" + SettingsFile::FileName; }
     QString LockPath() const { return SettingsPath() + ".lock"; }
+    QString RuntimeFolder() const { return Scratch.path() + "/runtime"; }
+
+    // The environment of the test's run, with this test's data and runtime folders.
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", Scratch.path() + "/data");
+        environment.insert("XDG_RUNTIME_DIR", RuntimeFolder());
+        environment.remove("SESSION_MANAGER");
+        // A sanitizer build would report the toolkit's caches kept to the end as leaks.
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        return environment;
+    }
 
     // Starts the game on that platform (and display) with this test's data folder.
     void Start(QProcess& game, const QString& platform, const QString& display = {},
                const std::function<void()>& inTheChild = {}) const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = Environment();
         environment.insert("QT_QPA_PLATFORM", platform);
-        environment.insert("XDG_DATA_HOME", Scratch.path() + "/data");
-        environment.insert("XDG_RUNTIME_DIR", Scratch.path() + "/runtime");
-        environment.remove("SESSION_MANAGER");
         if (!display.isEmpty())
             environment.insert("DISPLAY", display);
-        // A sanitizer build would report the toolkit's caches kept to the end as leaks.
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        Start(game, environment, inTheChild);
+    }
+
+    void Start(QProcess& game, const DesktopSession& session) const {
+        QProcessEnvironment environment = Environment();
+        for (const char* chosen : {"QT_QPA_PLATFORM", "GDK_BACKEND", "WAYLAND_DISPLAY"})
+            environment.remove(chosen);
+        environment.insert("DISPLAY", session.Display);
+        environment.insert("XDG_CURRENT_DESKTOP", session.Desktop);
+        environment.insert("XDG_SESSION_TYPE", session.Type);
+        if (!session.Wayland.isEmpty())
+            environment.insert("WAYLAND_DISPLAY", session.Wayland);
+        Start(game, environment);
+    }
+
+    static void Start(QProcess& game, const QProcessEnvironment& environment,
+                      const std::function<void()>& inTheChild = {}) {
         game.setProcessEnvironment(environment);
         game.setProcessChannelMode(QProcess::ForwardedChannels);
         if (inTheChild)
             game.setChildProcessModifier(inTheChild);
         game.start(VELLORAN_GAME, {});
+    }
+
+    // An X server of the test's own; its display name, empty where it named none.
+    static QString StartXServer(QProcess& server) {
+        // The server picks a free display and writes its number out.
+        server.start(QStandardPaths::findExecutable("Xvfb"),
+                     {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"});
+        if (!server.waitForStarted(ServerStartLimitMs))
+            return {};
+        QByteArray number;
+        while (!number.contains('\n') && server.waitForReadyRead(ServerStartLimitMs))
+            number += server.readAllStandardOutput();
+        return number.trimmed().isEmpty() ? QString() : ":" + QString::fromLatin1(number.trimmed());
+    }
+
+    // A Wayland compositor with XWayland, on a socket in the test's runtime folder; the display
+    // name of its X server, empty where it named none.
+    QString StartCompositor(QProcess& compositor) const {
+        // Its log goes to a file: a pipe no one reads once it has started would stop it.
+        const QString logPath = Scratch.path() + "/weston.log";
+        compositor.setProcessEnvironment(Environment());
+        compositor.setProcessChannelMode(QProcess::ForwardedChannels);
+        compositor.start(QStandardPaths::findExecutable("weston"),
+                         {"--backend=headless-backend.so", "--xwayland", "--no-config",
+                          "--idle-time=0", "--socket=" + WaylandSocket, "--log=" + logPath});
+        if (!compositor.waitForStarted(ServerStartLimitMs))
+            return {};
+        // It says which X display its XWayland listens on once it does.
+        static const QRegularExpression listening("xserver listening on display (:\\d+)");
+        QByteArray log;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ServerStartLimitMs && !compositor.waitForFinished(50)) {
+            QFile file(logPath);
+            if (file.open(QIODevice::ReadOnly))
+                log = file.readAll();
+            if (const QRegularExpressionMatch found = listening.match(QString::fromUtf8(log));
+                found.hasMatch())
+                return found.captured(1);
+        }
+        ADD_FAILURE() << "weston said:\n" << log.toStdString();
+        return {};
     }
 
     // True once the game holds its lock: it has taken the end signals over before that. The
@@ -88,6 +177,45 @@ protected:
         return false;
     }
 
+    // True once the game's window is shown on that X display: it is at its table, its end on
+    // the display's loss set.
+    static bool WaitShownOn(QProcess& game, const QString& display) {
+        const XWindowQuery query(display);
+        if (!query.IsOpen()) {
+            ADD_FAILURE() << "the test could not open " << display.toStdString();
+            return false;
+        }
+        if (!game.waitForStarted(StartLimitMs))
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < StartLimitMs) {
+            if (query.ShowsWindowOf(game.processId()))
+                return true;
+            if (game.waitForFinished(50))
+                return false;
+        }
+        return false;
+    }
+
+    // Takes the server away and sees the game end as its close does.
+    // A settings file the game cannot read: the start keeps it beside it and says so in a box.
+    void WriteUnreadableFile() const {
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<?xml version=\"1.0\"?><Velloran><BankRoll>4321");
+    }
+    void ExpectEndSavedAndUnlockedWhenGone(QProcess& server, QProcess& game) const {
+        server.kill();
+        ASSERT_TRUE(server.waitForFinished(ServerStartLimitMs));
+        ASSERT_TRUE(game.waitForFinished(DisplayEndLimitMs))
+            << "the game went on without its display";
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "the game crashed";
+        EXPECT_EQ(game.exitCode(), ExitDuringPlay::Status);
+        ExpectSavedByTheGame();
+        EXPECT_FALSE(QFile::exists(LockPath())) << "the lock was left";
+    }
+
     void ExpectSavedByTheGame() const {
         QFile file(SettingsPath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -99,6 +227,7 @@ protected:
     }
 
     QTemporaryDir Scratch;
+    const QString WaylandSocket = "wayland-velloran-test";
 };
 
 // The signals a process ignores ("SigIgn") or handles ("SigCgt"), as the kernel shows them.
@@ -150,29 +279,19 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalTest, ::testing::ValuesIn(Signals),
                          });
 
 TEST_F(EndTest, DisplayGoneEndsTheGameAtOnceSavedAndUnlocked) {
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    if (xvfb.isEmpty())
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         GTEST_SKIP() << "Xvfb is not installed (scripts/deps installs it for the tests): no X "
                         "display of its own to take from a running game";
     QProcess server;
-    // The server picks a free display and writes its number out.
-    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"});
-    ASSERT_TRUE(server.waitForStarted(10'000));
-    QByteArray number;
-    while (!number.contains('\n') && server.waitForReadyRead(10'000))
-        number += server.readAllStandardOutput();
-    ASSERT_FALSE(number.trimmed().isEmpty()) << "Xvfb named no display";
+    const QString display = StartXServer(server);
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";
 
     QProcess game;
-    Start(game, "xcb", ":" + QString::fromLatin1(number.trimmed()));
-    ASSERT_TRUE(WaitAtTable(game)) << "the game did not start on the display";
-    server.kill();
-    ASSERT_TRUE(server.waitForFinished(10'000));
-    ASSERT_TRUE(game.waitForFinished(DisplayEndLimitMs)) << "the game went on without its display";
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "the game crashed";
-    EXPECT_EQ(game.exitCode(), ExitDuringPlay::Status);
-    ExpectSavedByTheGame();
-    EXPECT_FALSE(QFile::exists(LockPath()));
+    Start(game, "xcb", display);
+    ASSERT_TRUE(WaitShownOn(game, display)) << "the game did not come to its table on the display";
+    ExpectEndSavedAndUnlockedWhenGone(server, game);
+    if (HasFatalFailure())
+        return;
 
     // The next start is not refused: it comes to its table and ends as a game does.
     QProcess next;
@@ -181,6 +300,27 @@ TEST_F(EndTest, DisplayGoneEndsTheGameAtOnceSavedAndUnlocked) {
     ASSERT_EQ(::kill(static_cast<pid_t>(next.processId()), SIGTERM), 0);
     ASSERT_TRUE(next.waitForFinished(SignalEndLimitMs));
     EXPECT_EQ(next.exitCode(), 0);
+}
+
+TEST_F(EndTest, DisplayGoneUnderAStartMessageLetsTheLockGoAndSavesNothing) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/deps installs it for the tests)";
+    ASSERT_NO_FATAL_FAILURE(WriteUnreadableFile());
+    QProcess server;
+    const QString display = StartXServer(server);
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";
+    QProcess game;
+    Start(game, "xcb", display);
+    ASSERT_TRUE(WaitShownOn(game, display)) << "the start message did not show on the display";
+    server.kill();
+    ASSERT_TRUE(server.waitForFinished(ServerStartLimitMs));
+    ASSERT_TRUE(game.waitForFinished(DisplayEndLimitMs)) << "the game went on without its display";
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "the game crashed";
+    EXPECT_EQ(game.exitCode(), ExitDuringPlay::Status);
+    EXPECT_FALSE(QFile::exists(LockPath())) << "the lock was left";
+    // No table ran, so no close would have saved: the unreadable file is kept, nothing written.
+    EXPECT_TRUE(QFile::exists(SettingsPath() + ".bad"));
+    EXPECT_FALSE(QFile::exists(SettingsPath()));
 }
 
 TEST_F(EndTest, ASignalIgnoredAtTheStartStaysIgnoredAndTermStillEndsTheGame) {
@@ -219,12 +359,8 @@ TEST_F(EndTest, ATermAsSoonAsTheGameHandlesItEndsTheStartWithStatusZero) {
 }
 
 TEST_F(EndTest, ATermUnderAStartMessageEndsTheStartWithStatusZero) {
-    {
-        // A file the game cannot read: the start says so in a box nobody answers here.
-        QFile file(SettingsPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("<?xml version=\"1.0\"?><Velloran><BankRoll>4321");
-    }
+    // The start says so in a box nobody answers here.
+    ASSERT_NO_FATAL_FAILURE(WriteUnreadableFile());
     QProcess game;
     Start(game, "offscreen");
     ASSERT_TRUE(WaitAtTable(game)) << "the game did not come to its start message";
@@ -254,3 +390,59 @@ TEST_F(EndTest, MoreSignalsDuringTheCloseAndTheTeardownChangeNothing) {
     ExpectSavedByTheGame();
     EXPECT_FALSE(QFile::exists(LockPath()));
 }
+
+// A GNOME-like desktop: the toolkit's GTK theme brings GDK in, with an X connection of its own that
+// may meet the display's loss first.
+TEST_F(EndTest, DisplayGoneOnAGtkDesktopEndsTheGameSavedAndUnlockedEveryTime) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/deps installs it for the tests)";
+    if (!HasQtPlugin("platformthemes/libqgtk3.so"))
+        GTEST_SKIP() << "the toolkit's GTK platform theme is not installed (qt6-gtk-platformtheme, "
+                        "which scripts/deps installs for the tests): no GDK in the game";
+    for (int round = 1; round <= GtkDesktopRounds; ++round) {
+        SCOPED_TRACE("display loss " + std::to_string(round));
+        WritePlayersFile();
+        QProcess server;
+        const QString display = StartXServer(server);
+        ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";
+        QProcess game;
+        Start(game, DesktopSession{display, "GNOME", "x11"});
+        ASSERT_TRUE(WaitShownOn(game, display)) << "the game did not come to its table";
+        ExpectEndSavedAndUnlockedWhenGone(server, game);
+        if (HasFailure())
+            return;
+    }
+}
+
+namespace {
+
+class CompositorGoneTest : public EndTest, public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+// A Wayland desktop with XWayland: the game is on X there, where the compositor's end reaches it as
+// its X server's end. GNOME's also brings GDK in.
+TEST_P(CompositorGoneTest, EndsTheGameSavedAndUnlocked) {
+    for (const char* program : {"weston", "Xwayland"}) {
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            GTEST_SKIP() << program
+                         << " is not installed (scripts/deps installs weston and xwayland "
+                            "for the tests): no compositor to take from a running game";
+    }
+    if (!HasQtPlugin("platforms/libqwayland-generic.so"))
+        GTEST_SKIP() << "the toolkit's Wayland platform is not installed (qt6-wayland, which "
+                        "scripts/deps installs for the tests): the game could not take Wayland";
+    QProcess compositor;
+    const QString display = StartCompositor(compositor);
+    ASSERT_FALSE(display.isEmpty()) << "weston named no XWayland display";
+
+    QProcess game;
+    Start(game, DesktopSession{display, GetParam(), "wayland", WaylandSocket});
+    ASSERT_TRUE(WaitShownOn(game, display)) << "the game did not come to its table on XWayland";
+    ExpectEndSavedAndUnlockedWhenGone(compositor, game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, CompositorGoneTest, ::testing::Values("GNOME", "KDE"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
