@@ -205,15 +205,20 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("<?xml version=\"1.0\"?><Velloran><BankRoll>4321");
     }
-    void ExpectEndSavedAndUnlockedWhenGone(QProcess& server, QProcess& game) const {
+    // Takes the display (or compositor) away: the game ends at once through its exit hook.
+    void ExpectEndUnlockedWhenGone(QProcess& server, QProcess& game) const {
         server.kill();
         ASSERT_TRUE(server.waitForFinished(ServerStartLimitMs));
         ASSERT_TRUE(game.waitForFinished(DisplayEndLimitMs))
             << "the game went on without its display";
         EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "the game crashed";
         EXPECT_EQ(game.exitCode(), ExitDuringPlay::Status);
-        ExpectSavedByTheGame();
         EXPECT_FALSE(QFile::exists(LockPath())) << "the lock was left";
+    }
+    void ExpectEndSavedAndUnlockedWhenGone(QProcess& server, QProcess& game) const {
+        ExpectEndUnlockedWhenGone(server, game);
+        if (!::testing::Test::HasFatalFailure())
+            ExpectSavedByTheGame();
     }
 
     void ExpectSavedByTheGame() const {
@@ -312,12 +317,7 @@ TEST_F(EndTest, DisplayGoneUnderAStartMessageLetsTheLockGoAndSavesNothing) {
     QProcess game;
     Start(game, "xcb", display);
     ASSERT_TRUE(WaitShownOn(game, display)) << "the start message did not show on the display";
-    server.kill();
-    ASSERT_TRUE(server.waitForFinished(ServerStartLimitMs));
-    ASSERT_TRUE(game.waitForFinished(DisplayEndLimitMs)) << "the game went on without its display";
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "the game crashed";
-    EXPECT_EQ(game.exitCode(), ExitDuringPlay::Status);
-    EXPECT_FALSE(QFile::exists(LockPath())) << "the lock was left";
+    ASSERT_NO_FATAL_FAILURE(ExpectEndUnlockedWhenGone(server, game));
     // No table ran, so no close would have saved: the unreadable file is kept, nothing written.
     EXPECT_TRUE(QFile::exists(SettingsPath() + ".bad"));
     EXPECT_FALSE(QFile::exists(SettingsPath()));
