@@ -17,10 +17,11 @@ namespace {
 // The kernel keeps the first 15 bytes of the name a program was started under.
 constexpr int StartedNameBytes = 15;
 
-// Whether the process runs the program of that file name. Another account's process shows only
-// its state and the name it was started under; one that shows neither has ended, or is the
-// kernel's own.
-bool RunsProgram(pid_t pid, const QString& program) {
+// What became of the game, by whether the process runs the program of that file name. Another
+// account's process shows only its state and the name it was started under, or nothing at all
+// where /proc hides it.
+LockOwner::Game RunsProgram(pid_t pid, const QString& program) {
+    using Game = LockOwner::Game;
     const QByteArray proc = "/proc/" + QByteArray::number(pid);
     char target[PATH_MAX];
     const ssize_t size = ::readlink(proc + "/exe", target, sizeof target);
@@ -29,26 +30,38 @@ bool RunsProgram(pid_t pid, const QString& program) {
         const QString replaced = " (deleted)"; // the program file was replaced while it ran
         if (file.endsWith(replaced))
             file.chop(replaced.size());
-        return QFileInfo(file).fileName() == program;
+        return QFileInfo(file).fileName() == program ? Game::Running : Game::Ended;
+    }
+    // A process shown without a program has ended, or is the kernel's own. Mounted with hidepid,
+    // /proc shows no other account's process at all, though it answers a signal.
+    if (errno == ENOENT) {
+        const bool shown = ::access(proc.constData(), F_OK) == 0;
+        return !shown && ::kill(pid, 0) == -1 && errno == EPERM ? Game::Hidden : Game::Ended;
     }
     if (errno != EACCES && errno != EPERM)
-        return false;
+        return Game::Ended;
     // A game that has ended, but whose end its parent has not yet collected, runs nothing.
     QFile status(QFile::decodeName(proc + "/stat"));
     if (status.open(QIODevice::ReadOnly)) {
         const QByteArray line = status.readAll();
         const QByteArray state = line.mid(line.lastIndexOf(')') + 2, 1);
         if (state == "Z" || state == "X")
-            return false;
+            return Game::Ended;
     }
     QFile started(QFile::decodeName(proc + "/comm"));
     // Unseen, it may be a game run under another account.
     if (!started.open(QIODevice::ReadOnly))
-        return true;
+        return Game::Hidden;
     QByteArray name = started.readAll();
     if (name.endsWith('\n'))
         name.chop(1);
-    return name == QFile::encodeName(program).left(StartedNameBytes);
+    return name == QFile::encodeName(program).left(StartedNameBytes) ? Game::Running : Game::Ended;
+}
+
+// The starting game itself, or one of its threads.
+bool IsThisProcess(pid_t pid) {
+    const QByteArray thread = "/proc/self/task/" + QByteArray::number(pid);
+    return pid == ::getpid() || ::access(thread.constData(), F_OK) == 0;
 }
 
 } // namespace
@@ -76,13 +89,17 @@ bool LockOwner::OnThisMachine() const {
     return mHost.isEmpty() || mHost == QSysInfo::machineHostName();
 }
 
-bool LockOwner::IsRunning() const {
+LockOwner::Game LockOwner::Look() const {
     // Process numbers start over with every boot.
     if (!mBootId.isEmpty() && mBootId != QSysInfo::bootUniqueId())
-        return false;
-    if (::kill(pid_t(mPid), 0) == -1 && errno == ESRCH)
-        return false;
+        return Game::Ended;
+    // In a sandbox of its own a game has the same number at every start: a lock naming the start
+    // itself was left by a game that has ended.
+    if (IsThisProcess(pid_t(mPid)) || (::kill(pid_t(mPid), 0) == -1 && errno == ESRCH))
+        return Game::Ended;
     // A number taken again by another program is no game; a lock that names no program gives
     // nothing to tell them apart by.
-    return mProgram.isEmpty() || RunsProgram(pid_t(mPid), QFileInfo(mProgram).fileName());
+    if (mProgram.isEmpty())
+        return Game::Running;
+    return RunsProgram(pid_t(mPid), QFileInfo(mProgram).fileName());
 }

@@ -270,7 +270,12 @@ bool SettingsFile::Flush(QFileDevice& file) {
     return file.flush();
 }
 
-SettingsFile::ReadResult SettingsFile::ReadFile(const QString& path, QDomDocument& doc) const {
+bool SettingsFile::ReadsAsSettings(const QString& path) {
+    QDomDocument doc;
+    return ReadFile(path, doc) == ReadResult::Read;
+}
+
+SettingsFile::ReadResult SettingsFile::ReadFile(const QString& path, QDomDocument& doc) {
     const QFileInfo info(path);
     if (!info.exists())
         return ReadResult::Missing;

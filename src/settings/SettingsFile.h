@@ -56,6 +56,9 @@ public:
     static void XUpdate(QDomDocument& doc, const QString& key, const QString& text);
     // A document holding the 36 keys in file order with the texts of a new file.
     static QDomDocument DefaultDocument();
+    // Whether the loader takes the file at the path as it stands; one it cannot read is kept
+    // aside and a new one written in its place.
+    static bool ReadsAsSettings(const QString& path);
 
 protected:
     // Puts the document's bytes on the device; they are read back before the file is replaced.
@@ -68,7 +71,7 @@ protected:
 private:
     enum class ReadResult { Read, Missing, NotAFile, Unreadable };
 
-    ReadResult ReadFile(const QString& path, QDomDocument& doc) const;
+    static ReadResult ReadFile(const QString& path, QDomDocument& doc);
     static ReadResult ReadBytes(const QByteArray& bytes, QDomDocument& doc);
     bool WriteFile(QDomDocument& doc, const QString& path);
     // Where an unreadable file is kept: ".bad" beside it, then ".bad.1", ".bad.2", ...

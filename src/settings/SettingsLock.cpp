@@ -12,10 +12,12 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using MessageText::CR;
 
@@ -52,6 +54,48 @@ std::chrono::nanoseconds ModifiedAgo(const struct stat& seen) {
 
 bool SameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Whether this account may remove or rename the file at the path (a link itself, not followed):
+// its folder must take writing, a shared (sticky) one only from the file's owner or its own, and
+// the system keeps an immutable or append-only file as it is.
+bool MayRemove(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct stat folderSeen {};
+    struct statx fileSeen {};
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 ||
+        ::stat(folder.constData(), &folderSeen) != 0 ||
+        ::statx(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_UID, &fileSeen) != 0)
+        return false;
+    if (fileSeen.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))
+        return false;
+    const uid_t me = ::geteuid();
+    return !(folderSeen.st_mode & S_ISVTX) || me == 0 || fileSeen.stx_uid == me ||
+           folderSeen.st_uid == me;
+}
+
+// Whether the close can save over the settings file found at the start. One the loader cannot
+// read is moved aside and a new one written in its place, if it may be moved; any other is
+// replaced through QSaveFile, which writes only a file it may write, beside the file a link leads
+// to.
+bool SavedAtTheClose(const QString& path) {
+    if (!SettingsFile::ReadsAsSettings(path))
+        return MayRemove(path);
+    const QFileInfo file(path);
+    return file.isWritable() && MayRemove(file.canonicalFilePath());
+}
+
+// The account's name in the password database; its number where it has none.
+QString AccountName(uid_t uid) {
+    constexpr std::size_t LargestEntry = 1 << 20;
+    std::vector<char> buffer(1024);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < LargestEntry)
+        buffer.resize(buffer.size() * 2);
+    return found ? QString::fromLocal8Bit(found->pw_name) : QString::number(uid);
 }
 
 } // namespace
@@ -94,15 +138,19 @@ SettingsLock::Outcome SettingsLock::TryLock() {
 // removal of a dead game's lock may wait for good on what lies at its guard's path: so it is
 // asked only here. None: another game made its lock meanwhile.
 std::optional<SettingsLock::Outcome> SettingsLock::Make() {
+    errno = 0;
     if (mLock.tryLock(0))
         return Taken();
+    // Qt 6.4's QLockFile leaves the reason in errno, both where the file could not be made and
+    // where it could not be filled (the file is removed then).
+    const int error = errno;
     switch (mLock.error()) {
     case QLockFile::LockFailedError:
         return std::nullopt;
     case QLockFile::PermissionError:
         return CannotWrite();
     default:
-        return Outcome::NotLocked;
+        return CannotMake(error);
     }
 }
 
@@ -152,10 +200,13 @@ std::optional<SettingsLock::Outcome> SettingsLock::TakeOver(bool lastLook) {
     // Without a file lock to ask, the owner's process is all there is to go by. Qt 6.4's
     // QLockFile lets go of its lock just before it removes the file: a game held up between the
     // two is still running, so its lock is left to it.
-    if (owner && owner->IsRunning()) {
-        if (!locked || lastLook)
-            return Held(AlreadyRunningText);
-        return std::nullopt;
+    const LockOwner::Game game = owner ? owner->Look() : LockOwner::Game::Ended;
+    if (game != LockOwner::Game::Ended) {
+        if (locked && !lastLook)
+            return std::nullopt;
+        if (game == LockOwner::Game::Hidden)
+            return HeldUnderAnotherAccount(seen.st_uid);
+        return Held(AlreadyRunningText);
     }
 
     struct stat now {};
@@ -184,7 +235,7 @@ std::optional<SettingsLock::Outcome> SettingsLock::CannotOpen(int error) {
     const QString path = QDir::toNativeSeparators(mPath);
     if (error == EACCES && seen.st_uid != ::geteuid()) {
         // Another account's lock may belong to a game running there: its age tells nothing.
-        return HeldElsewhere("under another account");
+        return HeldUnderAnotherAccount(seen.st_uid);
     }
     if (error == EACCES) {
         return Held("Velloran cannot read its lock file " + path + "." + CR +
@@ -197,13 +248,12 @@ std::optional<SettingsLock::Outcome> SettingsLock::CannotOpen(int error) {
 // The lock is this run's: what the close could not save is named now.
 SettingsLock::Outcome SettingsLock::Taken() {
     const QString folder = QFileInfo(mPath).absolutePath();
-    // QSaveFile refuses a file it may not write, and replaces it only through the folder.
-    const QFileInfo settings(mPath.endsWith(LockSuffix) ? mPath.chopped(LockSuffix.size())
-                                                        : QString());
+    const QString settings =
+        mPath.endsWith(LockSuffix) ? mPath.chopped(LockSuffix.size()) : QString();
     if (!QFileInfo(folder).isWritable())
         TellNotKept("in its settings folder " + QDir::toNativeSeparators(folder));
-    else if (settings.isFile() && !settings.isWritable())
-        TellNotKept("its settings file " + QDir::toNativeSeparators(settings.filePath()));
+    else if (QFileInfo(settings).isFile() && !SavedAtTheClose(settings))
+        TellNotKept("its settings file " + QDir::toNativeSeparators(settings));
     return Outcome::Locked;
 }
 
@@ -218,10 +268,27 @@ SettingsLock::Outcome SettingsLock::HeldElsewhere(const QString& where) {
                 QDir::toNativeSeparators(mPath) + "." + CR + "Quitting the program.");
 }
 
+SettingsLock::Outcome SettingsLock::HeldUnderAnotherAccount(uid_t lockOwner) {
+    if (lockOwner == ::geteuid() || MayRemove(mPath))
+        return HeldElsewhere("under another account");
+    // The player may not delete it: only its owner, or an administrator, may.
+    const QString account = AccountName(lockOwner);
+    return Held("Velloran is already running under the account " + account + "." + CR +
+                "If it is not, ask " + account + " or an administrator to delete " +
+                QDir::toNativeSeparators(mPath) + "." + CR + "Quitting the program.");
+}
+
 SettingsLock::Outcome SettingsLock::CannotLock(const QString& why) {
     mMessage = "Velloran cannot lock its settings file: " + QDir::toNativeSeparators(mPath) + why +
                CR + "The game starts, but a second game would not be stopped until it is removed.";
     return Outcome::Blocked;
+}
+
+SettingsLock::Outcome SettingsLock::CannotMake(int error) {
+    const QString why = error != 0 ? qt_error_string(error) : QString("unknown error");
+    mMessage = "Velloran cannot make its lock file " + QDir::toNativeSeparators(mPath) + ": " +
+               why + "." + CR + "The game starts, but a second game would not be stopped.";
+    return Outcome::NotLocked;
 }
 
 SettingsLock::Outcome SettingsLock::CannotWrite() {

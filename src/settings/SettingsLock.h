@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <sys/types.h>
 
 // Keeps a second running game off the settings file: each run holds a lock file beside it
 // until it ends, so two games never save over each other's money.
@@ -16,7 +17,7 @@ public:
         Locked,          // this run owns the settings file
         HeldByOtherGame, // another running game owns it
         Blocked,   // something that is no game's lock is in the way and stays: the run goes on
-        NotLocked, // no lock could be made (no folder, no rights): the run goes on
+        NotLocked, // no lock could be made (no folder, no rights, a full disk): the run goes on
     };
 
     static const QString AlreadyRunningText;
@@ -46,7 +47,10 @@ private:
     Outcome Held(const QString& text);
     // Held by a game this one cannot look at: on another machine, or under another account.
     Outcome HeldElsewhere(const QString& where);
+    // Held by a game of another account, which may be the account that owns the lock.
+    Outcome HeldUnderAnotherAccount(uid_t lockOwner);
     Outcome CannotLock(const QString& why);
+    Outcome CannotMake(int error);
     Outcome CannotWrite();
     void TellNotKept(const QString& what);
 

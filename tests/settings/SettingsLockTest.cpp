@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -21,13 +22,16 @@
 #include <optional>
 #include <poll.h>
 #include <pwd.h>
+#include <sched.h>
 #include <signal.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -193,6 +197,70 @@ Attempt TryAsNobody(const QString& path) {
     return StartAsNobody(path).Answer();
 }
 
+// What a start in a child process reports: how it went, one fact the case asks about, and what
+// the player was told; or, from a child that could not be set up as the case needs, why not.
+struct Report {
+    bool Given = false; // false: the child died, hung or said nothing
+    QString NotSetUp;
+    SettingsLock::Outcome Outcome = SettingsLock::Outcome::NotLocked;
+    bool Fact = false;
+    QString Message;
+};
+
+QByteArray Reported(SettingsLock::Outcome outcome, bool fact, const QString& message) {
+    return "R" + QByteArray(1, char(outcome)) + QByteArray(1, fact ? '1' : '0') + message.toUtf8();
+}
+QByteArray NotSetUp(const QString& why) {
+    return "S" + why.toUtf8();
+}
+Report Heard(const QByteArray& said) {
+    Report report;
+    if (said.startsWith('S')) {
+        report.Given = true;
+        report.NotSetUp = QString::fromUtf8(said.mid(1));
+    } else if (said.startsWith('R') && said.size() >= 3) {
+        report = {true,
+                  {},
+                  SettingsLock::Outcome(said[1]),
+                  said[2] == '1',
+                  QString::fromUtf8(said.mid(3))};
+    } else {
+        ADD_FAILURE() << "no report: " << said.toStdString();
+    }
+    return report;
+}
+
+// Runs the work in a child process, so that what it changes of its process (its account, its
+// mounts, its limits) stays there, and gives what it reported; a child that does not report in
+// time is killed.
+Report InAChild(const std::function<QByteArray()>& work) {
+    int answer[2];
+    if (::pipe(answer) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        const QByteArray said = work();
+        (void)!::write(answer[1], said.constData(), size_t(said.size()));
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    QByteArray said;
+    const bool answered = ReadAll(answer[0], said, StuckAfter);
+    ::close(answer[0]);
+    if (!answered)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ADD_FAILURE() << "the child ended with status " << status;
+        return {};
+    }
+    return Heard(said);
+}
+
 // Lets the account `nobody` into the test's folders, which only their owner may enter.
 void OpenToNobody(const QString& home, const QString& folder) {
     QFile::setPermissions(home, QFileDevice::Permissions(0x7711));
@@ -267,6 +335,8 @@ enum class Left {
     UnreadableOwn,   // the player's own, which the player made unreadable
     Unremovable,     // in a folder the player may not change
     InAStickyFolder, // another account's, in a shared folder where only its owner removes it
+    // Another account's, which it alone may read, in such a folder.
+    UnreadableInAStickyFolder,
 };
 // What lies at the path of the guard Qt 6.4's QLockFile takes to remove a lock.
 enum class Guard { None, Folder, Fifo, Link, FifoAtItsOwnGuard, LeftByACrash };
@@ -303,13 +373,52 @@ QByteArray Owner(qint64 pid, const QString& host, const QString& program = ThisP
 QByteArray DeadOwner() {
     return Owner(999999999, QSysInfo::machineHostName());
 }
-// This test's own process: a game, as far as the lock's lines can tell.
+// Another game, as far as a lock's lines can tell: a copy of this test's process, which runs until
+// the test program ends (its pipe's last writer goes then).
+pid_t OtherGamePid() {
+    static const pid_t pid = [] {
+        int lives[2];
+        if (::pipe2(lives, O_CLOEXEC) != 0)
+            return pid_t(-1);
+        const pid_t copy = ::fork();
+        if (copy == 0) {
+            ::close(lives[1]);
+            char byte = 0;
+            (void)!::read(lives[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(lives[0]);
+        return copy;
+    }();
+    return pid;
+}
+// A thread of this test's process that lives as long as it does.
+pid_t ThreadOfThisProcess() {
+    static const pid_t tid = [] {
+        std::promise<pid_t> started;
+        std::future<pid_t> number = started.get_future();
+        std::thread([started = std::move(started)]() mutable {
+            started.set_value(::gettid());
+            for (;;)
+                ::pause();
+        }).detach();
+        return number.get();
+    }();
+    return tid;
+}
 QByteArray LiveOwner() {
+    return Owner(OtherGamePid(), QSysInfo::machineHostName());
+}
+// The number of a game that died, now another program's.
+QByteArray AnotherProgramsProcess() {
+    return Owner(OtherGamePid(), QSysInfo::machineHostName(), "Velloran");
+}
+// A game in a sandbox of its own has the same number at every start: that of the one starting.
+QByteArray ThisStartsOwnNumber() {
     return Owner(QCoreApplication::applicationPid(), QSysInfo::machineHostName());
 }
-// The number of a game that died, now this test's: another program.
-QByteArray AnotherProgramsProcess() {
-    return Owner(QCoreApplication::applicationPid(), QSysInfo::machineHostName(), "Velloran");
+QByteArray ThisStartsThreadsNumber() {
+    return Owner(ThreadOfThisProcess(), QSysInfo::machineHostName());
 }
 // A process of another account than the start's: the test's own when the start runs as nobody,
 // else the system's first.
@@ -347,6 +456,16 @@ QString RunningOn(const QString& host, const QString& path) {
 }
 QString RunningUnderAnotherAccount(const QString& path) {
     return RunningElsewhere("under another account", path);
+}
+// Where the player may not delete the lock, the account that may is named.
+QString RunningUnderTheAccount(const QString& account, const QString& path) {
+    return "Velloran is already running under the account " + account + "." + QChar(u'\r') +
+           "If it is not, ask " + account + " or an administrator to delete " + path + "." +
+           QChar(u'\r') + "Quitting the program.";
+}
+QString RunningUnderThisTestsAccount(const QString& path) {
+    const passwd* account = ::getpwuid(::geteuid());
+    return RunningUnderTheAccount(account ? account->pw_name : QString::number(::geteuid()), path);
 }
 // A run that holds a dead game's lock in place keeps nothing where it may not write.
 QString HeldInPlace(const QString& path) {
@@ -442,11 +561,12 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
     UnremovableLock unremovable(path);
     // What another account leaves, the superuser's test shows to a start of another account; the
     // player's own unreadable lock, to a start of the account that owns it.
-    const bool otherAccount =
-        c.How == Left::ReadOnly || c.How == Left::Unreadable || c.How == Left::InAStickyFolder;
+    const bool unreadable = c.How == Left::Unreadable || c.How == Left::UnreadableInAStickyFolder;
+    const bool sticky = c.How == Left::InAStickyFolder || c.How == Left::UnreadableInAStickyFolder;
+    const bool otherAccount = c.How == Left::ReadOnly || unreadable || sticky;
     const bool asNobody = (otherAccount || c.How == Left::UnreadableOwn) && ::geteuid() == 0;
     // Only the owner's account tells another account's unreadable lock from the player's own.
-    if ((c.How == Left::InAStickyFolder || c.How == Left::Unreadable) && !asNobody)
+    if ((sticky || unreadable) && !asNobody)
         GTEST_SKIP() << "only the superuser can leave a file of another account";
     switch (c.Kind) {
     case Thing::File: {
@@ -465,7 +585,7 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
             ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser |
                                                         QFile::ReadGroup | QFile::ReadOther));
         }
-        if (c.How == Left::Unreadable) {
+        if (unreadable) {
             ASSERT_TRUE(QFile::setPermissions(path, asNobody ? QFile::ReadOwner | QFile::WriteOwner
                                                              : QFile::Permissions()));
         }
@@ -501,7 +621,7 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
     MakeGuard(path, c.AtGuard);
     if (asNobody)
         OpenToNobody(Home.path(), Folder());
-    if (c.How == Left::InAStickyFolder) {
+    if (sticky) {
         ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 01777), 0);
     }
     const struct stat before = LinkStat(path);
@@ -514,7 +634,7 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
         ::close(held);
     const struct stat after = LinkStat(path);
     // Read back as the test's own account.
-    if (c.How == Left::Unreadable || c.How == Left::UnreadableOwn)
+    if (unreadable || c.How == Left::UnreadableOwn)
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 
     if (c.AtGuard == Guard::None) {
@@ -577,6 +697,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftLock{"DeadGameNamingALiveProcess", Thing::File, AnotherProgramsProcess,
                                3600, Left::AsIs, Guard::None, Outcome::Locked, Nothing,
                                Found::Ours},
+                      // A game that ended in a sandbox of its own, where every start has the same
+                      // number: the one starting, or one of its threads, now.
+                      LeftLock{"DeadGameNamingThisStart", Thing::File, ThisStartsOwnNumber, 3600,
+                               Left::AsIs, Guard::None, Outcome::Locked, Nothing, Found::Ours},
+                      LeftLock{"DeadGameNamingAThreadOfThisStart", Thing::File,
+                               ThisStartsThreadsNumber, 3600, Left::AsIs, Guard::None,
+                               Outcome::Locked, Nothing, Found::Ours},
                       // Qt 6.4's QLockFile lets go of its lock before it removes the file: a game
                       // held up between the two is still running.
                       LeftLock{"LiveGameLettingItsLockGo", Thing::File, LiveOwner, 3600, Left::AsIs,
@@ -586,8 +713,9 @@ INSTANTIATE_TEST_SUITE_P(
                                OtherAccountsGame, 3600, Left::ReadOnly, Guard::None,
                                Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
                       // Held where it stands, it keeps a second game off the file.
-                      LeftLock{"DeadGameUnremovable", Thing::File, DeadOwner, 60, Left::Unremovable,
-                               Guard::None, Outcome::Locked, HeldInPlace, Found::Untouched},
+                      LeftLock{"DeadGameUnremovable", Thing::File, DeadOwner, 60,
+                               Left::Unremovable, Guard::None, Outcome::Locked, HeldInPlace,
+                               Found::Untouched},
                       LeftLock{"DeadGameOfAnotherAccountInAStickyFolder", Thing::File, DeadOwner,
                                60, Left::InAStickyFolder, Guard::None, Outcome::Locked, Nothing,
                                Found::Untouched},
@@ -598,6 +726,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftLock{"UnreadableOfAnotherAccount", Thing::File, LiveOwner, 60,
                                Left::Unreadable, Guard::None, Outcome::HeldByOtherGame,
                                RunningUnderAnotherAccount, Found::Untouched},
+                      // Only its owner may remove it: the player is told whom to ask.
+                      LeftLock{"UnreadableOfAnotherAccountInAStickyFolder", Thing::File, LiveOwner,
+                               60, Left::UnreadableInAStickyFolder, Guard::None,
+                               Outcome::HeldByOtherGame, RunningUnderThisTestsAccount,
+                               Found::Untouched},
                       LeftLock{"UnreadableOfThisAccount", Thing::File, DeadOwner, 60,
                                Left::UnreadableOwn, Guard::None, Outcome::HeldByOtherGame,
                                [](const QString& path) {
@@ -757,36 +890,236 @@ TEST_F(SettingsLockTest, ALockThatCannotBeOpenedIsNamedWithTheReason) {
     const QString path = SettingsLock::LockPath();
     ASSERT_TRUE(QDir().mkpath(Folder()));
     LeaveDeadLock(path);
-    int answer[2];
-    ASSERT_EQ(::pipe(answer), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(answer[0]);
+    const Report report = InAChild([&path] {
         // Not one more file may be opened.
         const rlimit none{0, 0};
         if (::setrlimit(RLIMIT_NOFILE, &none) != 0)
-            ::_exit(2);
+            return NotSetUp("no limit of open files can be set");
         SettingsLock lock(path);
-        const char outcome = char(lock.TryLock());
-        const QByteArray said = QByteArray(1, outcome) + lock.Message().toUtf8();
-        (void)!::write(answer[1], said.constData(), size_t(said.size()));
-        ::_exit(0);
-    }
-    ::close(answer[1]);
-    QByteArray said;
-    const bool answered = ReadAll(answer[0], said, StuckAfter);
-    ::close(answer[0]);
-    if (!answered)
-        ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(answered && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !said.isEmpty())
-        << "status " << status;
-    EXPECT_EQ(SettingsLock::Outcome(said[0]), SettingsLock::Outcome::HeldByOtherGame);
-    EXPECT_EQ(QString::fromUtf8(said.mid(1)), "Velloran cannot open its lock file " + path +
-                                                  ": Too many open files." + QChar(u'\r') +
-                                                  "Quitting the program.");
+        const SettingsLock::Outcome outcome = lock.TryLock();
+        return Reported(outcome, false, lock.Message());
+    });
+    ASSERT_TRUE(report.Given && report.NotSetUp.isEmpty()) << report.NotSetUp.toStdString();
+    EXPECT_EQ(report.Outcome, SettingsLock::Outcome::HeldByOtherGame);
+    EXPECT_EQ(report.Message, "Velloran cannot open its lock file " + path +
+                                  ": Too many open files." + QChar(u'\r') +
+                                  "Quitting the program.");
 }
+
+// ---------------------------------------------------------------- a disk without room
+
+// What fills the disk the settings folder is on, so that no lock fits.
+struct FullDisk {
+    const char* Name;
+    const char* MountOptions; // of a tmpfs
+    bool (*Fill)(const QByteArray& folder);
+};
+
+void PrintTo(const FullDisk& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+// The lock file is made, but its lines find no room.
+bool FillWithBytes(const QByteArray& folder) {
+    const int handle = ::open((folder + "/filler").constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const std::vector<char> page(4096, 'x');
+    while (handle >= 0 && ::write(handle, page.data(), page.size()) > 0) {
+    }
+    const bool full = handle >= 0 && errno == ENOSPC;
+    if (handle >= 0)
+        ::close(handle);
+    return full;
+}
+
+// No more files can be made, not even the lock.
+bool FillWithFiles(const QByteArray& folder) {
+    for (int file = 0;; ++file) {
+        const QByteArray name = folder + "/filler." + QByteArray::number(file);
+        const int handle =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (handle < 0)
+            return errno == ENOSPC;
+        ::close(handle);
+    }
+}
+
+class LockOnAFullDisk : public SettingsLockTest, public ::testing::WithParamInterface<FullDisk> {};
+
+TEST_P(LockOnAFullDisk, IsNamedWithTheReasonAndTheGameGoesOn) {
+    const FullDisk& c = GetParam();
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QByteArray folder = QFile::encodeName(Folder());
+    // Mounted in a child's own mount namespace, the disk is gone with the child.
+    const Report report = InAChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.constData(), "tmpfs", 0, c.MountOptions) != 0)
+            return NotSetUp("this run may not mount a disk: " + qt_error_string(errno));
+        if (!c.Fill(folder))
+            return QByteArray(); // fails the test
+        SettingsLock lock(path);
+        const SettingsLock::Outcome outcome = lock.TryLock();
+        return Reported(outcome, QFileInfo::exists(path), lock.Message());
+    });
+    if (!report.NotSetUp.isEmpty())
+        GTEST_SKIP() << report.NotSetUp.toStdString();
+    ASSERT_TRUE(report.Given);
+    EXPECT_EQ(report.Outcome, SettingsLock::Outcome::NotLocked);
+    EXPECT_EQ(report.Message, "Velloran cannot make its lock file " + path +
+                                  ": No space left on device." + QChar(u'\r') +
+                                  "The game starts, but a second game would not be stopped.");
+    EXPECT_FALSE(report.Fact) << "no lock file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, LockOnAFullDisk,
+                         ::testing::Values(FullDisk{"FullOfBytes", "size=64k", FillWithBytes},
+                                           FullDisk{"FullOfFiles", "nr_inodes=16", FillWithFiles}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------- a game /proc does not show
+
+// Whether the lock's folder is shared, so that only a file's owner removes it.
+class HiddenGame : public SettingsLockTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HiddenGame, IsAnotherAccountsGameAndItsLockIsLeftAlone) {
+    const bool shared = GetParam();
+    if (::geteuid() != 0 || !Nobody())
+        GTEST_SKIP() << "only the superuser can run a game of another account";
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    // The superuser's game, letting its lock go.
+    const pid_t game = OtherGamePid();
+    const QByteArray bytes = LiveOwner();
+    LeaveDeadLock(path, bytes);
+    OpenToNobody(Home.path(), Folder());
+    if (shared) {
+        ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 01777), 0);
+    }
+    const struct stat before = LinkStat(path);
+
+    // A /proc of the child's own shows each account only its own processes.
+    const Report report = InAChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, "hidepid=2") != 0)
+            return NotSetUp("this run may not mount /proc: " + qt_error_string(errno));
+        if (!BecomeNobody())
+            return QByteArray(); // fails the test
+        const QByteArray shown = "/proc/" + QByteArray::number(game);
+        if (::access(shown.constData(), F_OK) == 0)
+            return NotSetUp("this system's /proc shows every account's processes");
+        SettingsLock lock(path);
+        const SettingsLock::Outcome outcome = lock.TryLock();
+        return Reported(outcome, false, lock.Message());
+    });
+    if (!report.NotSetUp.isEmpty())
+        GTEST_SKIP() << report.NotSetUp.toStdString();
+    ASSERT_TRUE(report.Given);
+    EXPECT_EQ(report.Outcome, SettingsLock::Outcome::HeldByOtherGame);
+    EXPECT_EQ(report.Message,
+              shared ? RunningUnderThisTestsAccount(path) : RunningUnderAnotherAccount(path));
+    EXPECT_EQ(LinkStat(path).st_ino, before.st_ino) << "the lock is left where it stands";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, HiddenGame, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "InASharedFolder" : "InAnOpenFolder");
+});
+
+// ---------------------------------------------------------------- the settings file at the start
+
+// Whose the settings file is, and where.
+enum class FileOf { Player, AnotherAccount, AnotherAccountInASharedFolder };
+
+// How the settings file stands when a game starts.
+struct SettingsLeft {
+    const char* Name;
+    const char* Bytes;
+    mode_t Mode;
+    FileOf Whose;
+    bool NotKept; // the start says the game's results will not be kept
+};
+
+void PrintTo(const SettingsLeft& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+class SettingsFileAtTheStart : public SettingsLockTest,
+                               public ::testing::WithParamInterface<SettingsLeft> {};
+
+TEST_P(SettingsFileAtTheStart, IsSaidNotToBeKeptOnlyWhereTheCloseCannotSaveIt) {
+    const SettingsLeft& c = GetParam();
+    // The superuser may write anything: the game is played by another account.
+    const bool asNobody = ::geteuid() == 0;
+    if (c.Whose != FileOf::Player && !asNobody)
+        GTEST_SKIP() << "only the superuser can leave a file of another account";
+    if (asNobody && !Nobody())
+        GTEST_SKIP() << "no account to play as";
+    const QString path = SettingsLock::LockPath();
+    const QString settings = SettingsFile::FilePath();
+    const QByteArray name = QFile::encodeName(settings);
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.Bytes);
+    }
+    if (asNobody) {
+        OpenToNobody(Home.path(), Folder());
+        if (c.Whose == FileOf::Player) {
+            ASSERT_EQ(::chown(name.constData(), Nobody()->first, Nobody()->second), 0);
+        }
+        if (c.Whose == FileOf::AnotherAccountInASharedFolder) {
+            ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 01777), 0);
+        }
+    }
+    ASSERT_EQ(::chmod(name.constData(), c.Mode), 0);
+
+    // The start, then the loader and the close's save, as the player.
+    const auto play = [&] {
+        if (asNobody && !BecomeNobody())
+            return QByteArray(); // fails the test
+        SettingsLock lock(path);
+        const SettingsLock::Outcome outcome = lock.TryLock();
+        GameState state;
+        SettingsFile file(state);
+        file.LoadConfig();
+        const bool saved = file.UnLoadConfig({"5", "5", "5", "5", "5"});
+        return Reported(outcome, saved, lock.Message());
+    };
+    const Report report = asNobody ? InAChild(play) : Heard(play());
+    ASSERT_TRUE(report.Given);
+    EXPECT_EQ(report.Outcome, SettingsLock::Outcome::Locked);
+    EXPECT_EQ(report.Message, c.NotKept ? "Velloran cannot write its settings file " + settings +
+                                              "." + QChar(u'\r') +
+                                              "The game starts, but its results will not be kept."
+                                        : QString());
+    EXPECT_EQ(report.Fact, !c.NotKept) << "the close saved";
+}
+
+const char* const ReadableSettings = "<Velloran/>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileAtTheStart,
+    ::testing::Values(
+        // Kept aside by the loader, which says so, and a new file is saved in its place.
+        SettingsLeft{"UnreadableOfThePlayer", ReadableSettings, 0, FileOf::Player, false},
+        SettingsLeft{"SpoiltAndReadOnlyOfThePlayer", "<root><BankRoll>25", 0444, FileOf::Player,
+                     false},
+        SettingsLeft{"ReadOnlyOfThePlayer", ReadableSettings, 0444, FileOf::Player, true},
+        SettingsLeft{"OfAnotherAccountOpenToAll", ReadableSettings, 0666, FileOf::AnotherAccount,
+                     false},
+        // Only its owner may replace it there.
+        SettingsLeft{"OfAnotherAccountInASharedFolder", ReadableSettings, 0666,
+                     FileOf::AnotherAccountInASharedFolder, true},
+        // Nor may the loader move it aside.
+        SettingsLeft{"UnreadableOfAnotherAccountInASharedFolder", ReadableSettings, 0600,
+                     FileOf::AnotherAccountInASharedFolder, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------- games starting together
 
