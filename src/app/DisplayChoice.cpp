@@ -24,8 +24,28 @@ bool PlatformChosen(int argc, char** argv) {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-// GDK's own handler ends the process with _exit(1); the toolkit's ends it with exit(1). Both
-// connections are read on the main thread.
+// Whether DISPLAY names a server of this machine reached through its own socket. A display
+// reached over the network (a forwarded one, localhost:10 included) may accept and then never
+// answer, and would hold the start for good: the toolkit is left to it, as a player's choice.
+bool IsLocalDisplay(const QByteArray& name) {
+    const qsizetype colon = name.lastIndexOf(':');
+    if (colon < 0)
+        return false;
+    QByteArray host = name.left(colon);
+    if (const qsizetype slash = host.indexOf('/'); slash >= 0) {
+        const QByteArray protocol = host.left(slash);
+        if (protocol != "unix" && protocol != "local")
+            return false;
+        host = host.mid(slash + 1);
+    }
+    return host.isEmpty() || host == "unix";
+}
+
+// GDK's own handler ends the process with _exit(1); the toolkit's ends it with exit(1), which
+// ExitDuringPlay's hook sees on the main thread only. Xlib calls this on the thread whose Xlib
+// call met the error, which for GDK's connection is the main thread. The toolkit's xcb
+// connection is read by an event-queue thread of its own, which only marks the loss; the
+// toolkit's exit(1) then comes from the main thread's event processing.
 int EndAsTheToolkitDoes(Display* display) {
     qWarning("The connection to the X display %s broke.", DisplayString(display));
     std::exit(1);
@@ -34,7 +54,7 @@ int EndAsTheToolkitDoes(Display* display) {
 } // namespace
 
 void DisplayChoice::Choose(int argc, char** argv) {
-    if (PlatformChosen(argc, argv))
+    if (PlatformChosen(argc, argv) || !IsLocalDisplay(qgetenv("DISPLAY")))
         return;
     sAnswered = XOpenDisplay(nullptr);
     if (sAnswered)

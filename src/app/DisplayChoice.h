@@ -8,8 +8,8 @@
 class DisplayChoice {
 public:
     // Before the application object is made: where the player chose no platform (QT_QPA_PLATFORM,
-    // -platform) and an X server answers on DISPLAY (a Wayland desktop's XWayland too), the
-    // toolkit takes X.
+    // -platform), DISPLAY names a local server (":N", "unix:N") and it answers (a Wayland
+    // desktop's XWayland too), the toolkit takes X. Any other display is left to the toolkit.
     static void Choose(int argc, char** argv);
     // Right after the application object is made, once the platform theme has opened GDK's
     // connection and set its handler: an Xlib I/O error, on whichever connection, ends as the

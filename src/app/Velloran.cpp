@@ -117,7 +117,8 @@ int Velloran::Run() {
 }
 
 int Velloran::RunInGameDir() {
-    // main took the end signals over; they are read from here on, what came before included.
+    // From here on the end signals close the game; before, nothing was held and they ended the
+    // process as by default.
     EndSignals endSignals;
     connect(&endSignals, &EndSignals::Arrived, this, &Velloran::EndAsked);
     mMessagesBefore = WindowServices::Current().Messages;

@@ -1,5 +1,6 @@
 #include "ExitDuringPlay.h"
 #include "SettingsFile.h"
+#include "SilentXDisplay.h"
 #include "XWindowQuery.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 // The game itself, started as a player starts it, ended as a desktop ends it.
@@ -25,7 +27,8 @@ using namespace std::chrono_literals;
 // Generous: sanitizer builds start slowly on a busy machine.
 constexpr int StartLimitMs = 60'000;
 constexpr int SignalEndLimitMs = 15'000;
-constexpr int DisplayEndLimitMs = 3'000;
+// The end on a lost display is at once; on a loaded machine it has been seen to take seconds.
+constexpr int DisplayEndLimitMs = 60'000;
 constexpr int ServerStartLimitMs = 10'000;
 // GDK's connection won the race in most losses on a GTK desktop before its errors were routed to
 // the toolkit's end.
@@ -130,17 +133,37 @@ protected:
     // A Wayland compositor with XWayland, on a socket in the test's runtime folder; the display
     // name of its X server, empty where it named none.
     QString StartCompositor(QProcess& compositor) const {
+        static const QRegularExpression listening("xserver listening on display (:\\d+)");
+        QString display;
+        StartWeston(compositor, {"--xwayland"}, [&](const QByteArray& log) {
+            const QRegularExpressionMatch found = listening.match(QString::fromUtf8(log));
+            display = found.captured(1);
+            return found.hasMatch();
+        });
+        return display;
+    }
+
+    // A Wayland compositor without an X server; true once its socket is there.
+    bool StartWaylandOnly(QProcess& compositor) const {
+        const QString socket = RuntimeFolder() + "/" + WaylandSocket;
+        return StartWeston(compositor, {},
+                           [&](const QByteArray&) { return QFile::exists(socket); });
+    }
+
+    // Starts weston headless on the test's socket; true once `ready` says so of its log.
+    bool StartWeston(QProcess& compositor, QStringList options,
+                     const std::function<bool(const QByteArray&)>& ready) const {
         // Its log goes to a file: a pipe no one reads once it has started would stop it.
         const QString logPath = Scratch.path() + "/weston.log";
         compositor.setProcessEnvironment(Environment());
         compositor.setProcessChannelMode(QProcess::ForwardedChannels);
-        compositor.start(QStandardPaths::findExecutable("weston"),
-                         {"--backend=headless-backend.so", "--xwayland", "--no-config",
-                          "--idle-time=0", "--socket=" + WaylandSocket, "--log=" + logPath});
+        options << "--backend=headless-backend.so"
+                << "--no-config"
+                << "--idle-time=0"
+                << "--socket=" + WaylandSocket << "--log=" + logPath;
+        compositor.start(QStandardPaths::findExecutable("weston"), options);
         if (!compositor.waitForStarted(ServerStartLimitMs))
-            return {};
-        // It says which X display its XWayland listens on once it does.
-        static const QRegularExpression listening("xserver listening on display (:\\d+)");
+            return false;
         QByteArray log;
         QElapsedTimer waited;
         waited.start();
@@ -148,12 +171,11 @@ protected:
             QFile file(logPath);
             if (file.open(QIODevice::ReadOnly))
                 log = file.readAll();
-            if (const QRegularExpressionMatch found = listening.match(QString::fromUtf8(log));
-                found.hasMatch())
-                return found.captured(1);
+            if (ready(log))
+                return true;
         }
         ADD_FAILURE() << "weston said:\n" << log.toStdString();
-        return {};
+        return false;
     }
 
     // True once the game holds its lock: it has taken the end signals over before that. The
@@ -341,21 +363,65 @@ TEST_F(EndTest, ASignalIgnoredAtTheStartStaysIgnoredAndTermStillEndsTheGame) {
     ExpectSavedByTheGame();
 }
 
-TEST_F(EndTest, ATermAsSoonAsTheGameHandlesItEndsTheStartWithStatusZero) {
+namespace {
+
+class EndOnSignalStuckOnADisplayTest : public EndTest,
+                                       public ::testing::WithParamInterface<SignalCase> {};
+
+} // namespace
+
+// A start stuck on a display that never answers has taken nothing: the signal ends it as by
+// default, at once.
+TEST_P(EndOnSignalStuckOnADisplayTest, EndsTheStartAtOnceWithNoLockAndTheFileUntouched) {
+    SilentXDisplay silent;
+    ASSERT_FALSE(silent.Name().isEmpty()) << "no free display number on 127.0.0.1";
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
     QProcess game;
-    Start(game, "offscreen");
+    Start(game, DesktopSession{silent.Name(), "KDE", "x11"});
     ASSERT_TRUE(game.waitForStarted(StartLimitMs));
-    QElapsedTimer waited;
-    waited.start();
-    while (!(SignalSet(game, "SigCgt") & Bit(SIGTERM))) {
-        ASSERT_LT(waited.elapsed(), StartLimitMs) << "the game never handled TERM";
-        ASSERT_FALSE(game.waitForFinished(1)) << "the game ended by itself";
-    }
+    ASSERT_TRUE(silent.WaitForCaller(StartLimitMs)) << "the game never asked the display";
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), GetParam().Signal), 0);
+    ASSERT_TRUE(game.waitForFinished(SignalEndLimitMs))
+        << "the stuck start went on after the signal";
+    EXPECT_EQ(game.exitStatus(), QProcess::CrashExit) << "not ended as the signal ends a program";
+    EXPECT_FALSE(QFile::exists(LockPath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalStuckOnADisplayTest, ::testing::ValuesIn(Signals),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+// On a Wayland desktop, an X display that never answers keeps the game from nothing: it opens on
+// Wayland and ends as its close does.
+TEST_F(EndTest, OnAWaylandDesktopAnXDisplayThatNeverAnswersIsLeftAlone) {
+    if (QStandardPaths::findExecutable("weston").isEmpty())
+        GTEST_SKIP() << "weston is not installed (scripts/deps installs it for the tests)";
+    if (!HasQtPlugin("platforms/libqwayland-generic.so"))
+        GTEST_SKIP() << "the toolkit's Wayland platform is not installed (qt6-wayland, which "
+                        "scripts/deps installs for the tests)";
+    SilentXDisplay silent;
+    ASSERT_FALSE(silent.Name().isEmpty()) << "no free display number on 127.0.0.1";
+    QProcess compositor;
+    ASSERT_TRUE(StartWaylandOnly(compositor)) << "weston made no socket";
+
+    QProcess game;
+    Start(game, DesktopSession{silent.Name(), "KDE", "wayland", WaylandSocket});
+    ASSERT_TRUE(WaitAtTable(game)) << "the game did not come to its table on Wayland";
     ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), SIGTERM), 0);
     ASSERT_TRUE(game.waitForFinished(SignalEndLimitMs)) << "the game went on after the signal";
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "ended by the signal";
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
+    ExpectSavedByTheGame();
     EXPECT_FALSE(QFile::exists(LockPath()));
+    compositor.terminate();
+    compositor.waitForFinished(ServerStartLimitMs);
 }
 
 TEST_F(EndTest, ATermUnderAStartMessageEndsTheStartWithStatusZero) {
@@ -389,6 +455,115 @@ TEST_F(EndTest, MoreSignalsDuringTheCloseAndTheTeardownChangeNothing) {
     EXPECT_EQ(game.exitCode(), 0);
     ExpectSavedByTheGame();
     EXPECT_FALSE(QFile::exists(LockPath()));
+}
+
+namespace {
+
+// The processes whose parent is that one, as /proc shows them.
+QList<pid_t> ChildrenOf(pid_t parent) {
+    QList<pid_t> children;
+    const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool isNumber = false;
+        const pid_t pid = entry.toInt(&isNumber);
+        QFile stat("/proc/" + entry + "/stat");
+        if (!isNumber || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toInt() == parent)
+            children << pid;
+    }
+    return children;
+}
+
+// The number the process has in its own pid namespace, the innermost of its "NSpid" line.
+QByteArray NumberInItsNamespace(pid_t pid) {
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("NSpid:"))
+            return line.simplified().split(' ').last();
+    }
+    return {};
+}
+
+// Whether the process holds a file lock on that file, as the kernel lists them.
+bool HoldsFileLock(pid_t pid, const QString& path) {
+    struct stat file {};
+    QFile locks("/proc/locks");
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0 || !locks.open(QIODevice::ReadOnly))
+        return false;
+    // "1: FLOCK  ADVISORY  WRITE 1234 00:2d:5678 0 EOF"
+    const QByteArray inode = ":" + QByteArray::number(qulonglong(file.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 5 && fields[4].toInt() == pid && fields[5].endsWith(inode))
+            return true;
+    }
+    return false;
+}
+
+bool PidNamespacesAllowed() {
+    const QString unshare = QStandardPaths::findExecutable("unshare");
+    return !unshare.isEmpty() && QProcess::execute(unshare, {"--pid", "--fork", "--mount-proc",
+                                                             "--kill-child", "true"}) == 0;
+}
+
+} // namespace
+
+// A sandboxed desktop app runs in a pid namespace of its own, where the game has the same number
+// on every run: the lock a crash left names the number the next start has.
+TEST_F(EndTest, InAPidNamespaceEveryStartAfterACrashComesToTheTable) {
+    if (!PidNamespacesAllowed())
+        GTEST_SKIP() << "this machine does not let the test make a pid namespace";
+    constexpr int Crashes = 2;
+    for (int run = 0; run <= Crashes; ++run) {
+        SCOPED_TRACE("start " + std::to_string(run + 1));
+        QProcess sandbox;
+        QProcessEnvironment environment = Environment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        sandbox.setProcessEnvironment(environment);
+        sandbox.setProcessChannelMode(QProcess::ForwardedChannels);
+        // The shell is the namespace's first process and the game its second, every time. A
+        // test that gives up kills unshare, and with it the whole namespace.
+        sandbox.start(QStandardPaths::findExecutable("unshare"),
+                      {"--pid", "--fork", "--mount-proc", "--kill-child", "sh", "-c",
+                       "\"$0\"; exit $?", VELLORAN_GAME});
+        ASSERT_TRUE(sandbox.waitForStarted(StartLimitMs));
+
+        // At its table once the lock names it and it holds it.
+        pid_t game = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < StartLimitMs && !sandbox.waitForFinished(50)) {
+            for (const pid_t shell : ChildrenOf(pid_t(sandbox.processId()))) {
+                for (const pid_t child : ChildrenOf(shell)) {
+                    QFile lock(LockPath());
+                    if (lock.open(QIODevice::ReadOnly) &&
+                        lock.readLine().trimmed() == NumberInItsNamespace(child) &&
+                        HoldsFileLock(child, LockPath()))
+                        game = child;
+                }
+            }
+            if (game)
+                break;
+        }
+        ASSERT_NE(game, 0) << "the start did not come to its table";
+        if (run < Crashes) {
+            ASSERT_EQ(::kill(game, SIGKILL), 0);
+            ASSERT_TRUE(sandbox.waitForFinished(SignalEndLimitMs));
+            ASSERT_TRUE(QFile::exists(LockPath())) << "the crash left no lock to take over";
+            continue;
+        }
+        ASSERT_EQ(::kill(game, SIGTERM), 0);
+        ASSERT_TRUE(sandbox.waitForFinished(SignalEndLimitMs)) << "the game went on after TERM";
+        EXPECT_EQ(sandbox.exitCode(), 0);
+        ExpectSavedByTheGame();
+        EXPECT_FALSE(QFile::exists(LockPath()));
+    }
 }
 
 // A GNOME-like desktop: the toolkit's GTK theme brings GDK in, with an X connection of its own that

@@ -1,13 +1,16 @@
 #include "WindowFixture.h"
+#include "WindowNotifier.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <cstdlib>
@@ -154,6 +157,42 @@ TEST_P(DesktopPaletteTest, LeavesTheDialogsOverTheTableAsLegibleAsOnALightDeskto
     ASSERT_GT(light[0], 500);
     EXPECT_GE(dark[0] * 10, light[0] * 4)
         << "note: " << dark[0] << " legible pixels, " << light[0] << " when light";
+    dialog->close();
+}
+
+// A dialog's own message (a refused amount, say) opens over the dialog, not the table: it keeps
+// the table's colours too, whatever the desktop's theme.
+TEST_P(DesktopPaletteTest, GivesAMessageBoxOverADialogTheTablesColours) {
+    ASSERT_TRUE(OpenWithMedia());
+    Window->show();
+    QTest::mouseClick(Window->Preset3Btn(), Qt::RightButton);
+    auto* dialog = Window->findChild<QDialog*>();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    const auto [light, dark] = LightAndDark<1>([&]() -> std::array<int, 1> {
+        QApplication::setActiveWindow(dialog);
+        int differing = -1;
+        // Read once the box is up, then closed, so the dialog's code goes on.
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                reader.stop();
+                differing = box->parentWidget() == dialog ? 0 : 100;
+                for (const QPalette::ColorRole role :
+                     {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                      QPalette::ButtonText, QPalette::Base, QPalette::Text})
+                    differing += box->palette().color(role) != Window->palette().color(role);
+                box->done(QMessageBox::Ok);
+            }
+        });
+        reader.start(0);
+        WindowNotifier().ShowMessage("Enter a bet of at least $1.");
+        return {differing};
+    });
+    EXPECT_EQ(light[0], 0) << "no box over the dialog, or not in the table's colours";
+    EXPECT_EQ(dark[0], 0) << "colours of the desktop's theme in the box over the dialog";
     dialog->close();
 }
 
