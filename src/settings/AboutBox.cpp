@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 
+#include "BrowserPage.h"
 #include "DialogKit.h"
 #include "MessageText.h"
 #include "Producer.h"
@@ -9,7 +10,7 @@
 using DialogKit::Place;
 using DialogKit::SetTextSize;
 
-AboutBox::AboutBox(Notifier& notifier, BrowserPage::Opener openUrl, QWidget* parent)
+AboutBox::AboutBox(Notifier& notifier, PageOpener openUrl, QWidget* parent)
     : QDialog(parent), mNotifier(notifier), mOpenUrl(std::move(openUrl)) {
     Layout();
     CreateControls();

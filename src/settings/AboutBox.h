@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BrowserPage.h"
 #include "Notifier.h"
+#include "PageOpener.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -10,10 +10,12 @@
 
 // The product name and version, a few words on the release and the producer, and a button to
 // the producer's web page, opened through the given opener. Reads and writes nothing of the game.
+// A page the desktop cannot open is named through the notifier, which may be after the box has
+// closed: it must outlive the box.
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(Notifier& notifier, BrowserPage::Opener openUrl, QWidget* parent = nullptr);
+    AboutBox(Notifier& notifier, PageOpener openUrl, QWidget* parent = nullptr);
 
     // The six lines of the about text, separated by carriage returns.
     static QString AboutText();
@@ -30,7 +32,7 @@ private:
     void PushButton1_Action();
 
     Notifier& mNotifier;
-    BrowserPage::Opener mOpenUrl;
+    PageOpener mOpenUrl;
     QPushButton* mOKBtn1 = nullptr;
     QGroupBox* mGroupBox1 = nullptr;
     QLabel* mLabel1 = nullptr;

@@ -4,10 +4,10 @@
 
 namespace BrowserPage {
 
-void Open(const QUrl& page, const Opener& open, Notifier& notifier) {
-    if (!open(page))
-        notifier.ShowMessage(
-            CannotOpenText(page.isLocalFile() ? page.toLocalFile() : page.toString()));
+void Open(const QUrl& page, const PageOpener& open, Notifier& notifier) {
+    const QString text = CannotOpenText(page.isLocalFile() ? page.toLocalFile() : page.toString());
+    // Only the notifier and the text are kept for later, never the caller.
+    open.Open(page, [&notifier, text] { notifier.ShowMessage(text); });
 }
 
 QString CannotOpenText(const QString& file) {

@@ -1,17 +1,43 @@
 #include "WindowServices.h"
 
 #include "AboutBox.h"
+#include "BrowserPage.h"
 #include "CashierWin.h"
+#include "DesktopOpener.h"
 #include "OptionsWin.h"
+#include "TableLayout.h"
 #include "WindowNotifier.h"
 
-#include <QDesktopServices>
 #include <QPointer>
+#include <QTimer>
+
+#include <chrono>
 
 namespace {
 
 // The window the modal dialogs open over.
 QPointer<QWidget> sDialogParent;
+
+// How often a failure that came during a roll looks whether the roll has ended.
+constexpr std::chrono::milliseconds RollEndCheck{100};
+
+// The desktop may report a failure in one of a roll's pauses, which run the event loop: a modal
+// box then would hold the dice in the air and take input in the middle of the settlement.
+void WhenNoRollPlays(const PageOpener::Failed& report) {
+    const TableLayout* window = TableLayout::Existing();
+    if (window && window->Roll().Rolling()) {
+        QTimer::singleShot(RollEndCheck, [report] { WhenNoRollPlays(report); });
+        return;
+    }
+    report();
+}
+
+// The opener of the window's pages and of its about box's.
+PageOpener WindowOpener() {
+    return [](const QUrl& page, const PageOpener::Failed& failed) {
+        WindowServices::Current().OpenUrl.Open(page, [failed] { WhenNoRollPlays(failed); });
+    };
+}
 
 } // namespace
 
@@ -29,14 +55,14 @@ void WindowServices::SetDialogHost(QWidget* window) {
 }
 
 void WindowServices::OpenPage(const QUrl& page) {
-    BrowserPage::Open(page, Current().OpenUrl, *Current().Messages);
+    BrowserPage::Open(page, WindowOpener(), *Current().Messages);
 }
 
 WindowServices WindowServices::Desktop() {
     WindowServices s;
     static WindowNotifier messageBox;
     s.Messages = &messageBox;
-    s.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    s.OpenUrl = DesktopOpener::Open;
     // Each opening makes a new dialog, shown modally over the table.
     s.RunCashier = [] {
         if (!sDialogParent)
@@ -47,7 +73,7 @@ WindowServices WindowServices::Desktop() {
     s.RunAbout = [] {
         if (!sDialogParent)
             return;
-        AboutBox dialog(*Current().Messages, Current().OpenUrl, sDialogParent.data());
+        AboutBox dialog(*Current().Messages, WindowOpener(), sDialogParent.data());
         dialog.exec();
     };
     s.RunPreferences = [] {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "BrowserPage.h"
+#include "Notifier.h"
+#include "PageOpener.h"
 
 #include <QUrl>
 
@@ -14,8 +15,9 @@ struct WindowServices {
     // Where every message of the window goes: the settings file's, the loaders', the dialogs'
     // and the rules'. The desktop's is the window's modal message box.
     Notifier* Messages = nullptr;
-    // Asks the browser to open the address; false when the desktop reports it could not.
-    BrowserPage::Opener OpenUrl;
+    // Asks the browser to open the address. The desktop's watches its opener for a few seconds
+    // and runs the failure callback when the opener fails.
+    PageOpener OpenUrl;
     // Opens a new cashier dialog modally and returns when it has closed.
     std::function<void()> RunCashier;
     // The about box and the preferences dialog, modal in the same way.
@@ -29,6 +31,7 @@ struct WindowServices {
     // The window the real dialogs open over. The cashier and the about box open only while a
     // window is set.
     static void SetDialogHost(QWidget* window);
-    // Opens the page in the browser; a page that cannot be opened is named in a message box.
+    // Opens the page in the browser; a page that cannot be opened is named in a message box,
+    // which waits for the end of a roll that plays when the desktop says so.
     static void OpenPage(const QUrl& page);
 };

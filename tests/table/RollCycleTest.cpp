@@ -1,6 +1,8 @@
+#include "BrowserPage.h"
 #include "DragCanvas.h"
 #include "EventCanvas.h"
 #include "FakeClock.h"
+#include "PageOpener.h"
 #include "QtPrinters.h"
 #include "ScriptedDice.h"
 #include "SettingsFile.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -287,6 +290,31 @@ TEST_F(TimedInputTest, TheCloseBoxAfterThirtyPressesClosesRightAfterTheFirstRoll
     EXPECT_FALSE(Window->isVisible());
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(Calcs().Winnings, 10);
+}
+
+TEST_F(RollCycleTest, APageTheDesktopFailsDuringARollIsNamedOnlyOnceTheRollHasEnded) {
+    // The desktop's answer comes later, from the event loop: here in the middle of the flight.
+    PageOpener::Failed failLater;
+    WindowServices::Current().OpenUrl = [&](const QUrl&, PageOpener::Failed failed) {
+        failLater = std::move(failed);
+    };
+    Window->show();
+    QTest::mouseClick(Window->SponsorBtn(), Qt::LeftButton);
+    ASSERT_TRUE(failLater);
+    qsizetype shownDuringRoll = 0;
+    Clock.OnYield = [&] {
+        if (failLater)
+            std::exchange(failLater, {})();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        shownDuringRoll = std::max(shownDuringRoll, Messages.size());
+    };
+    Roll(3, 4);
+    Clock.OnYield = nullptr;
+    EXPECT_FALSE(failLater);
+    EXPECT_EQ(shownDuringRoll, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Messages.isEmpty(); }));
+    EXPECT_EQ(Messages,
+              QStringList{BrowserPage::CannotOpenText(Folder.path() + "/Help/index.html")});
 }
 
 TEST_F(RollCycleTest, ACloseDuringTheRollSavesOnlyOnceEveryBetIsSettled) {

@@ -1,10 +1,14 @@
 #include "BrowserPage.h"
+#include "DesktopOpener.h"
 #include "EventCanvas.h"
+#include "GameFolder.h"
+#include "OpenerStub.h"
 #include "Producer.h"
 #include "TestNames.h"
 #include "WindowFixture.h"
 #include "ZoneTable.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +16,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <string>
 
 // ---------------------------------------------------------------- history
 
@@ -221,6 +227,74 @@ TEST_F(ButtonTest, SponsorPageTheDesktopCannotOpenIsNamedInAMessage) {
     EXPECT_EQ(Urls.size(), 1);
     EXPECT_EQ(Messages,
               QStringList{BrowserPage::CannotOpenText(Folder.path() + "/Help/index.html")});
+}
+
+// The web-page button with the desktop's own opener, xdg-open, played by a stub: its failure comes
+// only once it has ended.
+namespace {
+
+struct OpenerCase {
+    const char* Name;
+    const char* Ending; // how the stub of xdg-open ends
+    bool Named;         // the page is named in a message
+};
+
+const OpenerCase OpenerCases[] = {
+    {"NoBrowserNamesThePage", OpenerStub::Fails, true},
+    {"ABrowserThatOpensItSaysNothing", OpenerStub::Opens, false},
+};
+
+class DesktopOpenerTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        WindowServices::Current().OpenUrl = DesktopOpener::Open;
+        // Characters a shell or a URL pasted together would split or cut.
+        GameFolder::SetPath(Folder.path() + "/Dice #1 100%.app");
+    }
+    QString Page() const { return Folder.path() + "/Dice #1 100%.app/Help/index.html"; }
+};
+
+class SponsorOpenerTest : public DesktopOpenerTest,
+                          public ::testing::WithParamInterface<OpenerCase> {};
+
+} // namespace
+
+TEST_P(SponsorOpenerTest, HandsThePageToXdgOpenAndNamesItWhenItFails) {
+    OpenerStub stub(GetParam().Ending);
+    Window->show();
+    QTest::mouseClick(Window->SponsorBtn(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ran(); }, OpenerStub::Generous));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::Watched(); }, OpenerStub::Generous));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stub.PageGiven(), Page());
+    EXPECT_EQ(Messages,
+              GetParam().Named ? QStringList{BrowserPage::CannotOpenText(Page())} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stubs, SponsorOpenerTest, ::testing::ValuesIn(OpenerCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DesktopOpenerTest, AnOpenerStillRunningAfterTheWatchIsTakenAsOpenedAndOutlivesTheWindow) {
+    OpenerStub stub(OpenerStub::StaysRunning);
+    Window->show();
+    QTest::mouseClick(Window->SponsorBtn(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ran(); }, OpenerStub::Generous));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::Watched(); }, OpenerStub::Generous));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stub.PageGiven(), Page());
+    EXPECT_TRUE(Messages.isEmpty());
+
+    // The window goes without waiting for the opener or ending it.
+    Window->close();
+    Window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(OpenerStub::LeftRunning());
+    EXPECT_FALSE(stub.Ended());
+    stub.Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ended(); }, OpenerStub::Generous));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::LeftRunning(); }, OpenerStub::Generous));
+    EXPECT_TRUE(Messages.isEmpty());
 }
 
 TEST_F(ButtonTest, CashierOpensOneDialogPerClickPlainOrContextual) {

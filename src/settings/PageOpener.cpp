@@ -1,0 +1,5 @@
+#include "PageOpener.h"
+
+void PageOpener::Open(const QUrl& page, Failed failed) const {
+    mOpen(page, std::move(failed));
+}
