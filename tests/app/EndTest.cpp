@@ -16,6 +16,7 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/stat.h>
 #include <thread>
 
@@ -277,6 +278,10 @@ struct SignalCase {
     int Signal;
     const char* Name;
 };
+
+void PrintTo(const SignalCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 const SignalCase Signals[] = {
     {SIGTERM, "TERM_a_shutdown"},
