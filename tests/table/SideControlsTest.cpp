@@ -253,6 +253,16 @@ protected:
         GameFolder::SetPath(Folder.path() + "/Dice #1 100%.app");
     }
     QString Page() const { return Folder.path() + "/Dice #1 100%.app/Help/index.html"; }
+
+    // Clicks the web-page button and waits until the stub has the page and the watch is over.
+    void OpenAndWatch(const OpenerStub& stub) {
+        Window->show();
+        QTest::mouseClick(Window->SponsorBtn(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ran(); }, OpenerStub::Generous));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::Watched(); }, OpenerStub::Generous));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stub.PageGiven(), Page());
+    }
 };
 
 class SponsorOpenerTest : public DesktopOpenerTest,
@@ -262,12 +272,7 @@ class SponsorOpenerTest : public DesktopOpenerTest,
 
 TEST_P(SponsorOpenerTest, HandsThePageToXdgOpenAndNamesItWhenItFails) {
     OpenerStub stub(GetParam().Ending);
-    Window->show();
-    QTest::mouseClick(Window->SponsorBtn(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ran(); }, OpenerStub::Generous));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::Watched(); }, OpenerStub::Generous));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(stub.PageGiven(), Page());
+    ASSERT_NO_FATAL_FAILURE(OpenAndWatch(stub));
     EXPECT_EQ(Messages,
               GetParam().Named ? QStringList{BrowserPage::CannotOpenText(Page())} : QStringList{});
 }
@@ -277,12 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Stubs, SponsorOpenerTest, ::testing::ValuesIn(OpenerCas
 
 TEST_F(DesktopOpenerTest, AnOpenerStillRunningAfterTheWatchIsTakenAsOpenedAndOutlivesTheWindow) {
     OpenerStub stub(OpenerStub::StaysRunning);
-    Window->show();
-    QTest::mouseClick(Window->SponsorBtn(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ran(); }, OpenerStub::Generous));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::Watched(); }, OpenerStub::Generous));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(stub.PageGiven(), Page());
+    ASSERT_NO_FATAL_FAILURE(OpenAndWatch(stub));
     EXPECT_TRUE(Messages.isEmpty());
 
     // The window goes without waiting for the opener or ending it.
