@@ -16,7 +16,9 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <ostream>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 
@@ -43,9 +45,32 @@ struct DesktopSession {
     QString Wayland{}; // WAYLAND_DISPLAY; none in an X session
 };
 
-bool HasQtPlugin(const QString& path) {
-    return QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/" + path);
+// A toolkit plugin a desktop brings in, and the package that has it.
+struct QtPlugin {
+    const char* Path;
+    const char* Package;
+};
+
+// Why this machine cannot run the test: the first program or plugin of those it needs (which
+// scripts/deps installs for the tests) that is missing; empty when all are there.
+std::string MissingOf(std::initializer_list<const char*> programs,
+                      std::initializer_list<QtPlugin> plugins = {}) {
+    for (const char* program : programs) {
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            return std::string(program) +
+                   " is not installed (scripts/deps installs it for the tests)";
+    }
+    const QString folder = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QtPlugin& plugin : plugins) {
+        if (!QFile::exists(folder + "/" + plugin.Path))
+            return "the toolkit's " + std::string(plugin.Path) + " is not installed (" +
+                   plugin.Package + ", which scripts/deps installs for the tests)";
+    }
+    return {};
 }
+
+const QtPlugin WaylandPlatform{"platforms/libqwayland-generic.so", "qt6-wayland"};
+const QtPlugin GtkTheme{"platformthemes/libqgtk3.so", "qt6-gtk-platformtheme"};
 
 class EndTest : public ::testing::Test {
 protected:
@@ -311,9 +336,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalTest, ::testing::ValuesIn(Signals),
                          });
 
 TEST_F(EndTest, DisplayGoneEndsTheGameAtOnceSavedAndUnlocked) {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/deps installs it for the tests): no X "
-                        "display of its own to take from a running game";
+    if (const std::string missing = MissingOf({"Xvfb"}); !missing.empty())
+        GTEST_SKIP() << missing << ": no X display of its own to take from a running game";
     QProcess server;
     const QString display = StartXServer(server);
     ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";
@@ -335,8 +359,8 @@ TEST_F(EndTest, DisplayGoneEndsTheGameAtOnceSavedAndUnlocked) {
 }
 
 TEST_F(EndTest, DisplayGoneUnderAStartMessageLetsTheLockGoAndSavesNothing) {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/deps installs it for the tests)";
+    if (const std::string missing = MissingOf({"Xvfb"}); !missing.empty())
+        GTEST_SKIP() << missing;
     ASSERT_NO_FATAL_FAILURE(WriteUnreadableFile());
     QProcess server;
     const QString display = StartXServer(server);
@@ -406,11 +430,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalStuckOnADisplayTest, ::testing::Val
 // On a Wayland desktop, an X display that never answers keeps the game from nothing: it opens on
 // Wayland and ends as its close does.
 TEST_F(EndTest, OnAWaylandDesktopAnXDisplayThatNeverAnswersIsLeftAlone) {
-    if (QStandardPaths::findExecutable("weston").isEmpty())
-        GTEST_SKIP() << "weston is not installed (scripts/deps installs it for the tests)";
-    if (!HasQtPlugin("platforms/libqwayland-generic.so"))
-        GTEST_SKIP() << "the toolkit's Wayland platform is not installed (qt6-wayland, which "
-                        "scripts/deps installs for the tests)";
+    if (const std::string missing = MissingOf({"weston"}, {WaylandPlatform}); !missing.empty())
+        GTEST_SKIP() << missing;
     SilentXDisplay silent;
     ASSERT_FALSE(silent.Name().isEmpty()) << "no free display number on 127.0.0.1";
     QProcess compositor;
@@ -574,11 +595,8 @@ TEST_F(EndTest, InAPidNamespaceEveryStartAfterACrashComesToTheTable) {
 // A GNOME-like desktop: the toolkit's GTK theme brings GDK in, with an X connection of its own that
 // may meet the display's loss first.
 TEST_F(EndTest, DisplayGoneOnAGtkDesktopEndsTheGameSavedAndUnlockedEveryTime) {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/deps installs it for the tests)";
-    if (!HasQtPlugin("platformthemes/libqgtk3.so"))
-        GTEST_SKIP() << "the toolkit's GTK platform theme is not installed (qt6-gtk-platformtheme, "
-                        "which scripts/deps installs for the tests): no GDK in the game";
+    if (const std::string missing = MissingOf({"Xvfb"}, {GtkTheme}); !missing.empty())
+        GTEST_SKIP() << missing << ": no GDK in the game";
     for (int round = 1; round <= GtkDesktopRounds; ++round) {
         SCOPED_TRACE("display loss " + std::to_string(round));
         WritePlayersFile();
@@ -603,15 +621,9 @@ class CompositorGoneTest : public EndTest, public ::testing::WithParamInterface<
 // A Wayland desktop with XWayland: the game is on X there, where the compositor's end reaches it as
 // its X server's end. GNOME's also brings GDK in.
 TEST_P(CompositorGoneTest, EndsTheGameSavedAndUnlocked) {
-    for (const char* program : {"weston", "Xwayland"}) {
-        if (QStandardPaths::findExecutable(program).isEmpty())
-            GTEST_SKIP() << program
-                         << " is not installed (scripts/deps installs weston and xwayland "
-                            "for the tests): no compositor to take from a running game";
-    }
-    if (!HasQtPlugin("platforms/libqwayland-generic.so"))
-        GTEST_SKIP() << "the toolkit's Wayland platform is not installed (qt6-wayland, which "
-                        "scripts/deps installs for the tests): the game could not take Wayland";
+    if (const std::string missing = MissingOf({"weston", "Xwayland"}, {WaylandPlatform});
+        !missing.empty())
+        GTEST_SKIP() << missing << ": no compositor to take from a running game";
     QProcess compositor;
     const QString display = StartCompositor(compositor);
     ASSERT_FALSE(display.isEmpty()) << "weston named no XWayland display";

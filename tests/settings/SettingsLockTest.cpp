@@ -271,6 +271,18 @@ void OpenToNobody(const QString& home, const QString& folder) {
 class SettingsLockTest : public DataHomeFixture {
 protected:
     QString Folder() const { return Home.path() + "/Velloran"; }
+    // A start of another account where the test may start one (the superuser's run), else of
+    // this one.
+    Attempt TryAsAnotherAccountWhereItCan(const QString& path) const {
+        if (::geteuid() != 0)
+            return TryHere(path);
+        OpenToNobody(Home.path(), Folder());
+        return TryAsNobody(path);
+    }
+    // The folder made a shared one, as /tmp is: anyone writes there, only an owner removes.
+    bool ShareFolder() const {
+        return ::chmod(QFile::encodeName(Folder()).constData(), 01777) == 0;
+    }
 };
 
 TEST_F(SettingsLockTest, SecondGameFindsTheFileTakenUntilTheFirstEnds) {
@@ -622,7 +634,7 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
     if (asNobody)
         OpenToNobody(Home.path(), Folder());
     if (sticky) {
-        ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 01777), 0);
+        ASSERT_TRUE(ShareFolder());
     }
     const struct stat before = LinkStat(path);
     const struct stat guardBefore = LinkStat(path + ".rmlock");
@@ -822,7 +834,7 @@ TEST_F(SettingsLockTest, InASharedFolderAnotherAccountsDeadLockIsHeldAgainstEver
     ASSERT_TRUE(QDir().mkpath(Folder()));
     LeaveDeadLock(path);
     OpenToNobody(Home.path(), Folder());
-    ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 01777), 0);
+    ASSERT_TRUE(ShareFolder());
 
     StartAsNobody first(path);
     EXPECT_EQ(first.Answer().Outcome, SettingsLock::Outcome::Locked);
@@ -845,14 +857,8 @@ TEST_F(SettingsLockTest, AGameThatDiedButIsNotYetCollectedIsTakenOver) {
     siginfo_t ended{};
     ASSERT_EQ(::waitid(P_PID, id_t(dead), &ended, WEXITED | WNOWAIT), 0);
     LeaveDeadLock(path, Owner(dead, QSysInfo::machineHostName()));
-    Attempt attempt;
-    if (::geteuid() == 0) {
-        // Another account sees only its state and name.
-        OpenToNobody(Home.path(), Folder());
-        attempt = TryAsNobody(path);
-    } else {
-        attempt = TryHere(path);
-    }
+    // Another account sees only its state and name.
+    const Attempt attempt = TryAsAnotherAccountWhereItCan(path);
     ::waitpid(dead, nullptr, 0);
     EXPECT_EQ(attempt.Outcome, SettingsLock::Outcome::Locked);
     EXPECT_TRUE(attempt.NamesThisGame);
@@ -872,13 +878,7 @@ TEST_F(SettingsLockTest, ASettingsFileTheGameMayNotWriteIsNamedAtTheStart) {
         QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(path, readable));
     ASSERT_TRUE(QFile::setPermissions(settings, readable));
-    Attempt attempt;
-    if (::geteuid() == 0) {
-        OpenToNobody(Home.path(), Folder());
-        attempt = TryAsNobody(path);
-    } else {
-        attempt = TryHere(path);
-    }
+    const Attempt attempt = TryAsAnotherAccountWhereItCan(path);
     EXPECT_EQ(attempt.Outcome, SettingsLock::Outcome::Locked);
     EXPECT_TRUE(attempt.NamesThisGame) << "the dead game's lock is taken over";
     EXPECT_EQ(attempt.Message, "Velloran cannot write its settings file " + settings + "." +
@@ -995,7 +995,7 @@ TEST_P(HiddenGame, IsAnotherAccountsGameAndItsLockIsLeftAlone) {
     LeaveDeadLock(path, bytes);
     OpenToNobody(Home.path(), Folder());
     if (shared) {
-        ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 01777), 0);
+        ASSERT_TRUE(ShareFolder());
     }
     const struct stat before = LinkStat(path);
 
@@ -1074,7 +1074,7 @@ TEST_P(SettingsFileAtTheStart, IsSaidNotToBeKeptOnlyWhereTheCloseCannotSaveIt) {
             ASSERT_EQ(::chown(name.constData(), Nobody()->first, Nobody()->second), 0);
         }
         if (c.Whose == FileOf::AnotherAccountInASharedFolder) {
-            ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 01777), 0);
+            ASSERT_TRUE(ShareFolder());
         }
     }
     ASSERT_EQ(::chmod(name.constData(), c.Mode), 0);
@@ -1212,7 +1212,7 @@ TEST_F(SettingsLockTest, OfTwoAccountsStartingTogetherOverALockInASharedFolderOn
     const QString path = SettingsLock::LockPath();
     ASSERT_TRUE(QDir().mkpath(Folder()));
     OpenToNobody(Home.path(), Folder());
-    ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 01777), 0);
+    ASSERT_TRUE(ShareFolder());
     for (int round = 0; round < Rounds; ++round) {
         // The superuser's, which nobody may not remove; a game that held it in place left it.
         QFile::remove(path);
