@@ -80,10 +80,13 @@ bool MayRemove(const QString& path) {
 // replaced through QSaveFile, which writes only a file it may write, beside the file a link leads
 // to.
 bool SavedAtTheClose(const QString& path) {
-    if (!SettingsFile::ReadsAsSettings(path))
-        return MayRemove(path);
     const QFileInfo file(path);
-    return file.isWritable() && MayRemove(file.canonicalFilePath());
+    const bool replaced = file.isWritable() && MayRemove(file.canonicalFilePath());
+    const bool movedAside = MayRemove(path);
+    // The file is read only where the two differ: the loader reads it again just after.
+    if (replaced == movedAside)
+        return replaced;
+    return SettingsFile::ReadsAsSettings(path) ? replaced : movedAside;
 }
 
 // The account's name in the password database; its number where it has none.
