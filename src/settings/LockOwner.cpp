@@ -17,21 +17,27 @@ namespace {
 // The kernel keeps the first 15 bytes of the name a program was started under.
 constexpr int StartedNameBytes = 15;
 
+// The file name of the program a process runs; empty where it cannot be read, errno telling why.
+QString ProgramOf(const QByteArray& proc) {
+    char target[PATH_MAX];
+    const ssize_t size = ::readlink(proc + "/exe", target, sizeof target);
+    if (size < 0)
+        return {};
+    QString file = QFile::decodeName(QByteArray(target, size));
+    const QString replaced = " (deleted)"; // the program file was replaced while it ran
+    if (file.endsWith(replaced))
+        file.chop(replaced.size());
+    return QFileInfo(file).fileName();
+}
+
 // What became of the game, by whether the process runs the program of that file name. Another
 // account's process shows only its state and the name it was started under, or nothing at all
 // where /proc hides it.
 LockOwner::Game RunsProgram(pid_t pid, const QString& program) {
     using Game = LockOwner::Game;
     const QByteArray proc = "/proc/" + QByteArray::number(pid);
-    char target[PATH_MAX];
-    const ssize_t size = ::readlink(proc + "/exe", target, sizeof target);
-    if (size >= 0) {
-        QString file = QFile::decodeName(QByteArray(target, size));
-        const QString replaced = " (deleted)"; // the program file was replaced while it ran
-        if (file.endsWith(replaced))
-            file.chop(replaced.size());
-        return QFileInfo(file).fileName() == program ? Game::Running : Game::Ended;
-    }
+    if (const QString running = ProgramOf(proc); !running.isEmpty())
+        return running == program ? Game::Running : Game::Ended;
     // A process shown without a program has ended, or is the kernel's own. Mounted with hidepid,
     // /proc shows no other account's process at all, though it answers a signal.
     if (errno == ENOENT) {
@@ -66,6 +72,12 @@ bool IsThisProcess(pid_t pid) {
 
 } // namespace
 
+QByteArray LockOwner::OfThisProcess() {
+    return QByteArray::number(::getpid()) + '\n' + ProgramOf("/proc/self").toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+           QSysInfo::bootUniqueId() + '\n';
+}
+
 std::optional<LockOwner> LockOwner::Parse(const QByteArray& bytes) {
     const QList<QByteArray> lines = bytes.split('\n');
     bool ok = false;
@@ -93,9 +105,9 @@ LockOwner::Game LockOwner::Look() const {
     // Process numbers start over with every boot.
     if (!mBootId.isEmpty() && mBootId != QSysInfo::bootUniqueId())
         return Game::Ended;
-    // In a sandbox of its own a game has the same number at every start: a lock naming the start
-    // itself was left by a game that has ended.
-    if (IsThisProcess(pid_t(mPid)) || (::kill(pid_t(mPid), 0) == -1 && errno == ESRCH))
+    if (IsThisProcess(pid_t(mPid)))
+        return Game::ThisStart;
+    if (::kill(pid_t(mPid), 0) == -1 && errno == ESRCH)
         return Game::Ended;
     // A number taken again by another program is no game; a lock that names no program gives
     // nothing to tell them apart by.

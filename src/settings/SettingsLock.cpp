@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using MessageText::CR;
@@ -108,10 +110,17 @@ QString SettingsLock::LockPath() {
     return file.isEmpty() ? QString() : file + LockSuffix;
 }
 
-SettingsLock::SettingsLock(const QString& path)
-    : mPath(path), mName(QFile::encodeName(path)), mLock(path) {
-    // A game may run for hours: only a lock whose game has died is stale, never an old one.
-    mLock.setStaleLockTime(0);
+SettingsLock::SettingsLock(const QString& path) : mPath(path), mName(QFile::encodeName(path)) {
+}
+
+SettingsLock::~SettingsLock() {
+    if (mHeld < 0)
+        return;
+    // Removed while still held: a start that comes meanwhile finds it held, and one that gets its
+    // file lock after finds it gone from the path. A file put there by someone else stays.
+    if (mRemoveAtTheEnd && StillAtThePath(mHeld))
+        ::unlink(mName.constData());
+    ::close(mHeld);
 }
 
 SettingsLock::Outcome SettingsLock::TryLock() {
@@ -129,7 +138,7 @@ SettingsLock::Outcome SettingsLock::TryLock() {
         else if (const QString why = WhyNotAFile(seen.st_mode); !why.isEmpty())
             outcome = CannotLock(why);
         else
-            outcome = TakeOver(look == LooksAtTheLock);
+            outcome = TakeOver();
         if (outcome)
             return *outcome;
         std::this_thread::sleep_for(LookAgainAfter);
@@ -137,30 +146,52 @@ SettingsLock::Outcome SettingsLock::TryLock() {
     return Held(AlreadyRunningText);
 }
 
-// Makes the lock where none is. Qt 6.4's QLockFile judges a lock it finds by itself, and its
-// removal of a dead game's lock may wait for good on what lies at its guard's path: so it is
-// asked only here. None: another game made its lock meanwhile.
+// Makes the lock where none is, in the lines Qt's QLockFile writes, as the locks of earlier games
+// have them. None: another game made its lock meanwhile.
 std::optional<SettingsLock::Outcome> SettingsLock::Make() {
-    errno = 0;
-    if (mLock.tryLock(0))
-        return Taken();
-    // Qt 6.4's QLockFile leaves the reason in errno, both where the file could not be made and
-    // where it could not be filled (the file is removed then).
-    const int error = errno;
-    switch (mLock.error()) {
-    case QLockFile::LockFailedError:
-        return std::nullopt;
-    case QLockFile::PermissionError:
-        return CannotWrite();
-    default:
-        return CannotMake(error);
+    const int handle = ::open(mName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+    if (handle < 0) {
+        if (errno == EEXIST)
+            return std::nullopt;
+        if (errno == EACCES || errno == EPERM || errno == EROFS)
+            return CannotWrite();
+        return CannotMake(errno);
     }
+    // Locked before it is filled: a start that finds it empty and young leaves it alone. Where no
+    // file lock can be had at all (a network disk without its lock service) the lines decide.
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(handle);
+        return std::nullopt;
+    }
+    const QByteArray lines = LockOwner::OfThisProcess();
+    for (qsizetype written = 0; written < lines.size();) {
+        const ssize_t wrote =
+            ::write(handle, lines.constData() + written, size_t(lines.size() - written));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            // A lock naming nobody would hold the next start up: none is left.
+            const int error = wrote < 0 ? errno : ENOSPC;
+            if (StillAtThePath(handle))
+                ::unlink(mName.constData());
+            ::close(handle);
+            return CannotMake(error);
+        }
+        written += wrote;
+    }
+    // Another start may have taken it for a dead game's and removed it meanwhile.
+    if (!StillAtThePath(handle)) {
+        ::close(handle);
+        return std::nullopt;
+    }
+    return Taken(handle, true);
 }
 
 // Judges the lock that stands at the path, and removes it when no running game holds it; one
-// that cannot be removed is held where it stands. None: the lock went or changed meanwhile, or
-// its game is letting it go; look again.
-std::optional<SettingsLock::Outcome> SettingsLock::TakeOver(bool lastLook) {
+// that cannot be removed is held where it stands. None: the lock went or changed meanwhile; look
+// again.
+std::optional<SettingsLock::Outcome> SettingsLock::TakeOver() {
     // On NFS a file lock is a byte-range lock, and an exclusive one needs the file open for
     // writing: read-only only where writing is refused.
     constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
@@ -169,14 +200,10 @@ std::optional<SettingsLock::Outcome> SettingsLock::TakeOver(bool lastLook) {
         handle = ::open(mName.constData(), O_RDONLY | Flags);
     if (handle < 0)
         return CannotOpen(errno);
-    if (!mFound.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
-        return std::nullopt;
-    }
     bool holding = false;
-    const auto letGo = qScopeGuard([this, &holding] {
-        if (!holding)
-            mFound.close();
+    const auto letGo = qScopeGuard([&handle, &holding] {
+        if (!holding && handle >= 0)
+            ::close(handle);
     });
     struct stat seen {};
     if (::fstat(handle, &seen) != 0)
@@ -184,13 +211,13 @@ std::optional<SettingsLock::Outcome> SettingsLock::TakeOver(bool lastLook) {
     if (const QString why = WhyNotAFile(seen.st_mode); !why.isEmpty())
         return CannotLock(why);
 
-    const std::optional<LockOwner> owner = LockOwner::Parse(mFound.read(LockFileBytes));
-    // Qt 6.4's QLockFile locks its file before it writes the owner: an empty lock that is young
-    // may be a starting game's, not locked yet, and is not locked here either.
+    QByteArray bytes(LockFileBytes, '\0');
+    bytes.resize(std::max<ssize_t>(::pread(handle, bytes.data(), LockFileBytes, 0), 0));
+    const std::optional<LockOwner> owner = LockOwner::Parse(bytes);
+    // A lock is locked before it is filled: an empty lock that is young may be a starting game's,
+    // not locked yet, and is not locked here either.
     if (!owner && std::chrono::abs(ModifiedAgo(seen)) <= UnreadableLockAge)
         return Held(AlreadyRunningText);
-    // Every running game keeps its own lock file locked (Qt 6.4's QLockFile does), and a lock
-    // held here is held by no other game while this start holds it.
     const bool locked = ::flock(handle, LOCK_EX | LOCK_NB) == 0;
     if (!locked && errno == EWOULDBLOCK)
         return Held(AlreadyRunningText);
@@ -200,23 +227,27 @@ std::optional<SettingsLock::Outcome> SettingsLock::TakeOver(bool lastLook) {
         const bool sameName = host.isEmpty() || host == QSysInfo::machineHostName();
         return HeldElsewhere("on " + (sameName ? QString("another machine") : host));
     }
-    // Without a file lock to ask, the owner's process is all there is to go by. Qt 6.4's
-    // QLockFile lets go of its lock just before it removes the file: a game held up between the
-    // two is still running, so its lock is left to it.
-    const LockOwner::Game game = owner ? owner->Look() : LockOwner::Game::Ended;
-    if (game != LockOwner::Game::Ended) {
-        if (locked && !lastLook)
-            return std::nullopt;
-        if (game == LockOwner::Game::Hidden)
+    // Every running game holds its lock's file lock until it has removed the file: a lock of this
+    // machine held here is no running game's, whatever process it names. Without a file lock to
+    // ask, that process is all there is to go by.
+    if (!locked && owner) {
+        switch (owner->Look()) {
+        case LockOwner::Game::Ended:
+            break;
+        case LockOwner::Game::Running:
+            return Held(AlreadyRunningText);
+        case LockOwner::Game::Hidden:
             return HeldUnderAnotherAccount(seen.st_uid);
-        return Held(AlreadyRunningText);
+        case LockOwner::Game::ThisStart:
+            // Every game in a sandbox of its own has this number: only the player can tell.
+            return HeldElsewhere("elsewhere");
+        }
     }
-
-    struct stat now {};
-    if (::lstat(mName.constData(), &now) != 0 || !SameFile(now, seen))
+    if (!StillAtThePath(handle))
         return std::nullopt;
+    // Removed while still held, so that a start that gets the file lock next finds it gone.
     if (::unlink(mName.constData()) == 0) {
-        mFound.close();
+        ::close(std::exchange(handle, -1));
         return Make();
     }
     if (errno == ENOENT)
@@ -225,7 +256,14 @@ std::optional<SettingsLock::Outcome> SettingsLock::TakeOver(bool lastLook) {
         return CannotLock(" cannot be removed.");
     // Locked here, it keeps every other game off the file, whatever their account.
     holding = true;
-    return Taken();
+    return Taken(handle, false);
+}
+
+bool SettingsLock::StillAtThePath(int handle) const {
+    struct stat held {};
+    struct stat there {};
+    return ::fstat(handle, &held) == 0 && ::lstat(mName.constData(), &there) == 0 &&
+           SameFile(held, there);
 }
 
 // The lock stands but cannot be opened. None: it went or changed meanwhile (another game may
@@ -249,7 +287,9 @@ std::optional<SettingsLock::Outcome> SettingsLock::CannotOpen(int error) {
 }
 
 // The lock is this run's: what the close could not save is named now.
-SettingsLock::Outcome SettingsLock::Taken() {
+SettingsLock::Outcome SettingsLock::Taken(int handle, bool removeAtTheEnd) {
+    mHeld = handle;
+    mRemoveAtTheEnd = removeAtTheEnd;
     const QString folder = QFileInfo(mPath).absolutePath();
     const QString settings =
         mPath.endsWith(LockSuffix) ? mPath.chopped(LockSuffix.size()) : QString();

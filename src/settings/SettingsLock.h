@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
-#include <QLockFile>
 #include <QString>
 
 #include <chrono>
@@ -10,7 +8,9 @@
 #include <sys/types.h>
 
 // Keeps a second running game off the settings file: each run holds a lock file beside it
-// until it ends, so two games never save over each other's money.
+// until it ends, so two games never save over each other's money. The lock file names its game in
+// the lines of Qt's QLockFile and is held by a file lock; the game removes the file while it still
+// holds it, so at no moment does a lock file stand that nobody holds while its game runs or ends.
 class SettingsLock {
 public:
     enum class Outcome {
@@ -31,19 +31,24 @@ public:
     explicit SettingsLock(const QString& path = LockPath());
     SettingsLock(const SettingsLock&) = delete;
     SettingsLock& operator=(const SettingsLock&) = delete;
+    // Lets the lock go: the file this run made is removed first, then its file lock let go.
+    ~SettingsLock();
 
-    // Takes the lock. A lock that no running game holds is taken over: one left by a game of
-    // this machine, or an old one whose owner cannot be read; of games starting together, one
-    // takes it over. One this account may not remove is held where it stands for the whole run.
+    // Takes the lock. A lock of this machine whose file lock no game holds is taken over, as is
+    // an old one whose owner cannot be read; where no file lock can be asked, the process it names
+    // decides. Of games starting together, one takes it over. One this account may not remove is
+    // held where it stands for the whole run.
     Outcome TryLock();
     // What the player is told of the last TryLock; empty when there is nothing to tell.
     QString Message() const { return mMessage; }
 
 private:
-    std::optional<Outcome> TakeOver(bool lastLook);
+    std::optional<Outcome> TakeOver();
     std::optional<Outcome> CannotOpen(int error);
     std::optional<Outcome> Make();
-    Outcome Taken();
+    // Whether the path still names the file open as `handle`: a lock removed meanwhile is no one's.
+    bool StillAtThePath(int handle) const;
+    Outcome Taken(int handle, bool removeAtTheEnd);
     Outcome Held(const QString& text);
     // Held by a game this one cannot look at: on another machine, or under another account.
     Outcome HeldElsewhere(const QString& where);
@@ -56,8 +61,8 @@ private:
 
     QString mPath;
     QByteArray mName; // the path as the system's calls take it
-    QLockFile mLock;
-    // The lock found at the path: let go after each look, unless it is held where it stands.
-    QFile mFound;
+    // The lock file this run holds, made here or held where it stands; -1 for none.
+    int mHeld = -1;
+    bool mRemoveAtTheEnd = false; // made by this run
     QString mMessage;
 };

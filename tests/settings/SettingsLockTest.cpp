@@ -3,6 +3,7 @@
 #include "DataHomeFixture.h"
 #include "QtPrinters.h"
 #include "SettingsFile.h"
+#include "SyscallFilter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -716,14 +717,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftLock{"DeadGameNamingAThreadOfThisStart", Thing::File,
                                ThisStartsThreadsNumber, 3600, Left::AsIs, Guard::None,
                                Outcome::Locked, Nothing, Found::Ours},
-                      // Qt 6.4's QLockFile lets go of its lock before it removes the file: a game
-                      // held up between the two is still running.
-                      LeftLock{"LiveGameLettingItsLockGo", Thing::File, LiveOwner, 3600, Left::AsIs,
-                               Guard::None, Outcome::HeldByOtherGame, AlreadyRunning,
-                               Found::Untouched},
-                      LeftLock{"LiveGameOfAnotherAccountLettingItsLockGo", Thing::File,
+                      // Every running game holds its lock until it has removed it: one that
+                      // nobody holds is no game's, whatever process it names.
+                      LeftLock{"UnheldNamingALiveGame", Thing::File, LiveOwner, 3600, Left::AsIs,
+                               Guard::None, Outcome::Locked, Nothing, Found::Ours},
+                      LeftLock{"UnheldNamingALiveGameOfAnotherAccount", Thing::File,
                                OtherAccountsGame, 3600, Left::ReadOnly, Guard::None,
-                               Outcome::HeldByOtherGame, AlreadyRunning, Found::Untouched},
+                               Outcome::Locked, Nothing, Found::Ours},
                       // Held where it stands, it keeps a second game off the file.
                       LeftLock{"DeadGameUnremovable", Thing::File, DeadOwner, 60,
                                Left::Unremovable, Guard::None, Outcome::Locked, HeldInPlace,
@@ -980,19 +980,59 @@ INSTANTIATE_TEST_SUITE_P(Disks, LockOnAFullDisk,
 
 // ---------------------------------------------------------------- a game /proc does not show
 
-// Whether the lock's folder is shared, so that only a file's owner removes it.
-class HiddenGame : public SettingsLockTest, public ::testing::WithParamInterface<bool> {};
+// How a lock naming the superuser's running game, which /proc hides from the player, stands.
+struct HiddenLock {
+    const char* Name;
+    bool HeldByTheGame;  // the game holds its file lock
+    bool PlayersOwnFile; // the player's own game left it, and the number is now the other's
+    bool NoFileLocks;    // the disk cannot be asked for file locks
+    SettingsLock::Outcome Outcome;
+    QString (*Message)(const QString& lockPath, bool shared);
+    bool TakenOver; // a new lock of the start's stands in its place
+};
 
-TEST_P(HiddenGame, IsAnotherAccountsGameAndItsLockIsLeftAlone) {
-    const bool shared = GetParam();
+void PrintTo(const HiddenLock& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+const HiddenLock HiddenLocks[] = {
+    {"HeldByTheGame", true, false, false, SettingsLock::Outcome::HeldByOtherGame,
+     [](const QString&, bool) { return SettingsLock::AlreadyRunningText; }, false},
+    // Let go, it is no running game's: in a shared folder it is held where it stands.
+    {"LetGo", false, false, false, SettingsLock::Outcome::Locked,
+     [](const QString&, bool) { return QString(); }, false},
+    {"ThePlayersOwnDeadGame", false, true, false, SettingsLock::Outcome::Locked,
+     [](const QString&, bool) { return QString(); }, true},
+    // Only the process it names can tell, and it may be a game of that account.
+    {"WithoutFileLocks", false, false, true, SettingsLock::Outcome::HeldByOtherGame,
+     [](const QString& path, bool shared) {
+         return shared ? RunningUnderThisTestsAccount(path) : RunningUnderAnotherAccount(path);
+     },
+     false},
+};
+
+// And whether the lock's folder is shared, so that only a file's owner removes it.
+class HiddenGame : public SettingsLockTest,
+                   public ::testing::WithParamInterface<std::tuple<HiddenLock, bool>> {};
+
+TEST_P(HiddenGame, ItsLockIsTakenOverOnlyWhereNoGameHoldsIt) {
+    const auto& [c, shared] = GetParam();
     if (::geteuid() != 0 || !Nobody())
         GTEST_SKIP() << "only the superuser can run a game of another account";
     const QString path = SettingsLock::LockPath();
+    const QByteArray name = QFile::encodeName(path);
     ASSERT_TRUE(QDir().mkpath(Folder()));
-    // The superuser's game, letting its lock go.
+    // The superuser's game.
     const pid_t game = OtherGamePid();
     const QByteArray bytes = LiveOwner();
     LeaveDeadLock(path, bytes);
+    if (c.PlayersOwnFile) {
+        ASSERT_EQ(::chown(name.constData(), Nobody()->first, Nobody()->second), 0);
+    }
+    const int held = c.HeldByTheGame ? ::open(name.constData(), O_RDONLY | O_CLOEXEC) : -1;
+    if (c.HeldByTheGame) {
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    }
     OpenToNobody(Home.path(), Folder());
     if (shared) {
         ASSERT_TRUE(ShareFolder());
@@ -1010,25 +1050,165 @@ TEST_P(HiddenGame, IsAnotherAccountsGameAndItsLockIsLeftAlone) {
         const QByteArray shown = "/proc/" + QByteArray::number(game);
         if (::access(shown.constData(), F_OK) == 0)
             return NotSetUp("this system's /proc shows every account's processes");
+        if (c.NoFileLocks && !SyscallFilter::Fail({SYS_flock}, ENOLCK))
+            return NotSetUp("this run may not filter its system calls");
         SettingsLock lock(path);
         const SettingsLock::Outcome outcome = lock.TryLock();
-        return Reported(outcome, false, lock.Message());
+        return Reported(outcome, NamesProcess(path, ::getpid()), lock.Message());
     });
+    if (held >= 0)
+        ::close(held);
     if (!report.NotSetUp.isEmpty())
         GTEST_SKIP() << report.NotSetUp.toStdString();
     ASSERT_TRUE(report.Given);
-    EXPECT_EQ(report.Outcome, SettingsLock::Outcome::HeldByOtherGame);
-    EXPECT_EQ(report.Message,
-              shared ? RunningUnderThisTestsAccount(path) : RunningUnderAnotherAccount(path));
+    EXPECT_EQ(report.Outcome, c.Outcome);
+    EXPECT_EQ(report.Message, c.Message(path, shared));
+    // The superuser's file in a shared folder cannot be removed by the player: held in place.
+    const bool takenOver = c.TakenOver || (c.Outcome == SettingsLock::Outcome::Locked && !shared);
+    if (takenOver) {
+        EXPECT_TRUE(report.Fact) << "the start made its own lock";
+        return;
+    }
     EXPECT_EQ(LinkStat(path).st_ino, before.st_ino) << "the lock is left where it stands";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, HiddenGame, ::testing::Values(false, true), [](const auto& info) {
-    return std::string(info.param ? "InASharedFolder" : "InAnOpenFolder");
-});
+INSTANTIATE_TEST_SUITE_P(Locks, HiddenGame,
+                         ::testing::Combine(::testing::ValuesIn(HiddenLocks), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) +
+                                    (std::get<1>(info.param) ? "InASharedFolder"
+                                                             : "InAnOpenFolder");
+                         });
+
+// ---------------------------------------------------------------- a disk without file locks
+
+// A network disk without its lock service refuses every file lock: the lines decide alone.
+struct UnlockableLock {
+    const char* Name;
+    QByteArray (*Bytes)(); // made in the start's own process
+    SettingsLock::Outcome Outcome;
+    QString (*Message)(const QString& lockPath);
+    Found After;
+};
+
+void PrintTo(const UnlockableLock& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+const UnlockableLock UnlockableLocks[] = {
+    {"DeadGame", DeadOwner, SettingsLock::Outcome::Locked, Nothing, Found::Ours},
+    {"LiveGame", LiveOwner, SettingsLock::Outcome::HeldByOtherGame, AlreadyRunning,
+     Found::Untouched},
+    // In a sandbox of its own every game has the same number: another sandbox's game may run.
+    {"NamingThisStart", [] { return Owner(::getpid(), QSysInfo::machineHostName()); },
+     SettingsLock::Outcome::HeldByOtherGame,
+     [](const QString& path) { return RunningElsewhere("elsewhere", path); }, Found::Untouched},
+};
+
+class WithoutFileLocks : public SettingsLockTest,
+                         public ::testing::WithParamInterface<UnlockableLock> {};
+
+TEST_P(WithoutFileLocks, TheProcessTheLockNamesDecides) {
+    const UnlockableLock& c = GetParam();
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    QByteArray bytes;
+    const Report report = InAChild([&] {
+        bytes = c.Bytes();
+        LeaveDeadLock(path, bytes);
+        if (!SyscallFilter::Fail({SYS_flock}, ENOLCK))
+            return NotSetUp("this run may not filter its system calls");
+        SettingsLock lock(path);
+        const SettingsLock::Outcome outcome = lock.TryLock();
+        const bool ours = NamesProcess(path, ::getpid());
+        QFile file(path);
+        const bool untouched = file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+        return Reported(outcome, c.After == Found::Ours ? ours : untouched, lock.Message());
+    });
+    if (!report.NotSetUp.isEmpty())
+        GTEST_SKIP() << report.NotSetUp.toStdString();
+    ASSERT_TRUE(report.Given);
+    EXPECT_EQ(report.Outcome, c.Outcome);
+    EXPECT_EQ(report.Message, c.Message(path));
+    EXPECT_TRUE(report.Fact) << (c.After == Found::Ours ? "the start made its own lock"
+                                                        : "the lock is left as it was");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, WithoutFileLocks, ::testing::ValuesIn(UnlockableLocks),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SettingsLockTest, WithoutFileLocksASecondGameFindsTheFirstRunning) {
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const Report report = InAChild([&] {
+        if (!SyscallFilter::Fail({SYS_flock}, ENOLCK))
+            return NotSetUp("this run may not filter its system calls");
+        SettingsLock first(path);
+        if (first.TryLock() != SettingsLock::Outcome::Locked)
+            return Reported(SettingsLock::Outcome::NotLocked, false, first.Message());
+        const Attempt second = TryAsAnotherAccountWhereItCan(path);
+        return Reported(second.Outcome, NamesProcess(path, ::getpid()), second.Message);
+    });
+    if (!report.NotSetUp.isEmpty())
+        GTEST_SKIP() << report.NotSetUp.toStdString();
+    ASSERT_TRUE(report.Given);
+    EXPECT_EQ(report.Outcome, SettingsLock::Outcome::HeldByOtherGame);
+    EXPECT_EQ(report.Message, SettingsLock::AlreadyRunningText);
+    EXPECT_TRUE(report.Fact) << "the first game's lock stands";
+}
+
+// ---------------------------------------------------------------- a game letting its lock go
+
+// The path of the lock whose removal the trap watches, and what the trap saw: -1 nothing yet, 1
+// the lock still held at the moment its removal was asked, 0 let go before.
+char sRemovedLock[PATH_MAX];
+volatile sig_atomic_t sHeldAtTheRemoval = -1;
+
+void AtTheRemoval(int) {
+    // Only calls a signal handler may make; the removal itself is skipped.
+    const int saved = errno;
+    const int other = ::open(sRemovedLock, O_RDONLY | O_CLOEXEC);
+    const bool held = other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (other >= 0)
+        ::close(other);
+    if (sHeldAtTheRemoval != 0)
+        sHeldAtTheRemoval = held ? 1 : 0;
+    errno = saved;
+}
+
+// A start that came between a closing game's letting go and its removal of the file would take
+// the lock over, and the removal would then delete the new game's lock.
+TEST_F(SettingsLockTest, AClosingGameRemovesItsLockWhileStillHoldingIt) {
+    const QString path = SettingsLock::LockPath();
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const Report report = InAChild([&path] {
+        std::optional<SettingsLock> lock(std::in_place, path);
+        if (lock->TryLock() != SettingsLock::Outcome::Locked)
+            return Reported(SettingsLock::Outcome::NotLocked, false, lock->Message());
+        qstrncpy(sRemovedLock, QFile::encodeName(path).constData(), sizeof sRemovedLock);
+        struct sigaction trap {};
+        trap.sa_handler = &AtTheRemoval;
+        sigemptyset(&trap.sa_mask);
+        if (::sigaction(SIGSYS, &trap, nullptr) != 0 || !SyscallFilter::Trap({
+#ifdef SYS_unlink
+                                                            SYS_unlink,
+#endif
+                                                            SYS_unlinkat}))
+            return NotSetUp("this run may not filter its system calls");
+        lock.reset();
+        return Reported(SettingsLock::Outcome::Locked, sHeldAtTheRemoval == 1,
+                        sHeldAtTheRemoval == -1 ? "no removal was asked" : "");
+    });
+    if (!report.NotSetUp.isEmpty())
+        GTEST_SKIP() << report.NotSetUp.toStdString();
+    ASSERT_TRUE(report.Given);
+    EXPECT_EQ(report.Outcome, SettingsLock::Outcome::Locked);
+    EXPECT_EQ(report.Message, "");
+    EXPECT_TRUE(report.Fact) << "the lock was let go before its removal was asked";
+}
 
 // ---------------------------------------------------------------- the settings file at the start
 
