@@ -96,12 +96,12 @@ TableLayout::TableLayout() {
         },
         this);
     calcs.AttachScreen(mScreen.get());
-    WindowServices::SetDialogHost(this);
+    WindowServices::SetDialogHost(this, [this] { return mRollCycle->Rolling(); });
 }
 
 TableLayout::~TableLayout() {
     CalcsModule::Shared().AttachScreen(nullptr);
-    WindowServices::SetDialogHost(nullptr);
+    WindowServices::SetDialogHost(nullptr, {});
     if (sWindow == this)
         sWindow = nullptr;
 }

@@ -5,18 +5,20 @@
 #include "CashierWin.h"
 #include "DesktopOpener.h"
 #include "OptionsWin.h"
-#include "TableLayout.h"
 #include "WindowNotifier.h"
 
 #include <QPointer>
 #include <QTimer>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
-// The window the modal dialogs open over.
+// The window the modal dialogs open over, and whether a roll plays on it: asked of the window, as
+// the services sit below it.
 QPointer<QWidget> sDialogParent;
+std::function<bool()> sRollPlays;
 
 // How often a failure that came during a roll looks whether the roll has ended.
 constexpr std::chrono::milliseconds RollEndCheck{100};
@@ -24,8 +26,7 @@ constexpr std::chrono::milliseconds RollEndCheck{100};
 // The desktop may report a failure in one of a roll's pauses, which run the event loop: a modal
 // box then would hold the dice in the air and take input in the middle of the settlement.
 void WhenNoRollPlays(const PageOpener::Failed& report) {
-    const TableLayout* window = TableLayout::Existing();
-    if (window && window->Roll().Rolling()) {
+    if (sDialogParent && sRollPlays && sRollPlays()) {
         QTimer::singleShot(RollEndCheck, [report] { WhenNoRollPlays(report); });
         return;
     }
@@ -50,8 +51,9 @@ void WindowServices::UseDesktop() {
     Current() = Desktop();
 }
 
-void WindowServices::SetDialogHost(QWidget* window) {
+void WindowServices::SetDialogHost(QWidget* window, std::function<bool()> rollPlays) {
     sDialogParent = window;
+    sRollPlays = std::move(rollPlays);
 }
 
 void WindowServices::OpenPage(const QUrl& page) {

@@ -28,9 +28,9 @@ struct WindowServices {
     // Back to the real message box, browser and dialogs.
     static void UseDesktop();
     static WindowServices Desktop();
-    // The window the real dialogs open over. The cashier and the about box open only while a
-    // window is set.
-    static void SetDialogHost(QWidget* window);
+    // The window the real dialogs open over, and how it says whether a roll plays. The cashier and
+    // the about box open only while a window is set.
+    static void SetDialogHost(QWidget* window, std::function<bool()> rollPlays);
     // Opens the page in the browser; a page that cannot be opened is named in a message box,
     // which waits for the end of a roll that plays when the desktop says so.
     static void OpenPage(const QUrl& page);

@@ -1,19 +1,14 @@
 #include "AboutBox.h"
 
-#include "BrowserPage.h"
-#include "DesktopOpener.h"
 #include "GameFolder.h"
-#include "OpenerStub.h"
 #include "PageOpener.h"
 #include "Producer.h"
 #include "RecordingNotifier.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 namespace {
@@ -125,44 +120,5 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"Short", "/g"},
         FolderCase{"Long", "/home/somebody/Games/Casino Games 2026/Velloran Craps Table.app"}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-// The web button with the desktop's own opener, whose failure comes only once it has ended.
-struct DesktopCase {
-    const char* Name;
-    const char* Ending; // how the stub of xdg-open ends
-    bool CloseFirst;    // the box is closed and gone before the opener ends
-    bool Named;         // the page is named in a message
-};
-
-const DesktopCase DesktopCases[] = {
-    {"NoBrowserNamesThePage", OpenerStub::Fails, false, true},
-    {"NoBrowserAfterTheBoxHasGoneStillNamesThePage", OpenerStub::Fails, true, true},
-    {"ABrowserThatOpensItSaysNothing", OpenerStub::Opens, false, false},
-};
-
-class DesktopWebButton : public AboutBoxTest, public ::testing::WithParamInterface<DesktopCase> {};
-
-TEST_P(DesktopWebButton, HandsThePageToXdgOpenAsOneArgumentAndNamesItWhenItFails) {
-    const DesktopCase& c = GetParam();
-    const QString page = "/Games/Dice & Co #2 100%/Velloran.app/Help/index.html";
-    GameFolder::SetPath("/Games/Dice & Co #2 100%/Velloran.app");
-    OpenerStub stub(c.Ending);
-    auto box = std::make_unique<AboutBox>(Notes, DesktopOpener::Open);
-    box->show();
-    QTest::mouseClick(box->PushButton1(), Qt::LeftButton);
-    if (c.CloseFirst) {
-        box->close();
-        box.reset();
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ran(); }, OpenerStub::Generous));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::Watched(); }, OpenerStub::Generous));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(stub.PageGiven(), page);
-    EXPECT_EQ(Notes.Messages,
-              c.Named ? QStringList{BrowserPage::CannotOpenText(page)} : QStringList{});
-}
-
-INSTANTIATE_TEST_SUITE_P(Stubs, DesktopWebButton, ::testing::ValuesIn(DesktopCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -13,11 +13,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include <csignal>
 #include <string>
+#include <unistd.h>
 
 // ---------------------------------------------------------------- history
 
@@ -262,6 +265,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::Watched(); }, OpenerStub::Generous));
         QCoreApplication::processEvents();
         EXPECT_EQ(stub.PageGiven(), Page());
+        // Ended or still running, but never left unreaped.
+        EXPECT_NE(OpenerStub::State(stub.Pid()), 'Z');
     }
 };
 
@@ -280,8 +285,9 @@ TEST_P(SponsorOpenerTest, HandsThePageToXdgOpenAndNamesItWhenItFails) {
 INSTANTIATE_TEST_SUITE_P(Stubs, SponsorOpenerTest, ::testing::ValuesIn(OpenerCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(DesktopOpenerTest, AnOpenerStillRunningAfterTheWatchIsTakenAsOpenedAndOutlivesTheWindow) {
-    OpenerStub stub(OpenerStub::StaysRunning);
+TEST_F(DesktopOpenerTest,
+       AnOpenerPastTheWatchIsTakenAsOpenedOutlivesTheWindowAndItsLateFailureIsNotNamed) {
+    OpenerStub stub(OpenerStub::StaysRunningThenFails);
     ASSERT_NO_FATAL_FAILURE(OpenAndWatch(stub));
     EXPECT_TRUE(Messages.isEmpty());
 
@@ -291,10 +297,52 @@ TEST_F(DesktopOpenerTest, AnOpenerStillRunningAfterTheWatchIsTakenAsOpenedAndOut
     QCoreApplication::processEvents();
     EXPECT_TRUE(OpenerStub::LeftRunning());
     EXPECT_FALSE(stub.Ended());
+    // Its failure now comes too late to say anything.
     stub.Release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ended(); }, OpenerStub::Generous));
     ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::LeftRunning(); }, OpenerStub::Generous));
+    EXPECT_NE(OpenerStub::State(stub.Pid()), 'Z');
+    QCoreApplication::processEvents();
     EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(DesktopOpenerTest, TheOpenerRunsInASessionOfItsOwnAndItsBrowserOutlivesTheWindow) {
+    OpenerStub stub(OpenerStub::RunsABrowser);
+    Window->show();
+    QTest::mouseClick(Window->SponsorBtn(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ran(); }, OpenerStub::Generous));
+    // The leader of a session and a group of its own: neither Ctrl+C in the game's terminal nor
+    // the terminal's end reaches it, or the browser it starts.
+    const pid_t opener = stub.Pid();
+    EXPECT_EQ(getsid(opener), opener);
+    EXPECT_EQ(getpgid(opener), opener);
+    EXPECT_NE(getsid(opener), getsid(0));
+    stub.Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.BrowserStarted(); }, OpenerStub::Generous));
+    const pid_t browser = stub.BrowserPid();
+    EXPECT_EQ(getsid(browser), opener);
+
+    Window->close();
+    Window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(OpenerStub::Alive(opener));
+    EXPECT_TRUE(OpenerStub::Alive(browser));
+    stub.StopBrowser();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ended(); }, OpenerStub::Generous));
+    EXPECT_TRUE(stub.BrowserEnded());
+    // Reaped as soon as it ends, the watch over or not.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::LeftRunning(); }, OpenerStub::Generous));
+    EXPECT_EQ(OpenerStub::State(opener), 0);
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(DesktopOpenerTest, TheOpenerHasSigpipeAtItsDefaultWhereTheGameIgnoresIt) {
+    OpenerStub stub(OpenerStub::Opens);
+    // As the game has it, so that a closed output never ends it.
+    const auto old = ::signal(SIGPIPE, SIG_IGN);
+    const auto restore = qScopeGuard([old] { ::signal(SIGPIPE, old); });
+    ASSERT_NO_FATAL_FAILURE(OpenAndWatch(stub));
+    EXPECT_FALSE(stub.IgnoredPipe());
 }
 
 TEST_F(ButtonTest, CashierOpensOneDialogPerClickPlainOrContextual) {

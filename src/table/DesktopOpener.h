@@ -3,17 +3,18 @@
 #include "PageOpener.h"
 
 #include <QObject>
-#include <QProcess>
-#include <QString>
 #include <QUrl>
 
 #include <chrono>
+
+class SessionProcess;
 
 // One page handed to the desktop's opener, xdg-open, which is watched for a few seconds. It says
 // that no browser took the page only by its exit status (3 where it finds no way to open it, and
 // non-zero where gio fails under GNOME), so that, or a start that fails, is the failure. One still
 // running when the watch ends is taken as opened, for it may run the browser in the foreground for
-// as long as the browser lives: it is left running, and goes once it ends.
+// as long as the browser lives: it is left running, in a session of its own, and reaped once it
+// ends; the game's end leaves it and its browser alone.
 class DesktopOpener : public QObject {
     Q_OBJECT
 public:
@@ -25,12 +26,8 @@ public:
     static void Open(const QUrl& page, PageOpener::Failed failed);
 
 private:
-    DesktopOpener(const QString& program, const QUrl& page, PageOpener::Failed failed);
-    void Ended(int exitCode, QProcess::ExitStatus status);
-    void Errored(QProcess::ProcessError error);
-    void WatchEnded();
-    void Fail();
+    DesktopOpener(const SessionProcess& opener, PageOpener::Failed failed);
+    void Ended(bool succeeded);
 
-    QProcess* mProcess;
     PageOpener::Failed mFailed;
 };

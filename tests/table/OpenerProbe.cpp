@@ -1,0 +1,36 @@
+#include "DesktopOpener.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// The game in small for the opener's end tests: opens a page through the desktop's opener, then
+// ends as the first argument says once the file named second exists (the opener has the page):
+// "return" from main, destroying the application with the opener still running; "exit" without
+// destroying anything; or "wait" until a signal ends it.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 4)
+        return 2;
+    const char* how = argv[1];
+    const QString ran = QString::fromLocal8Bit(argv[2]);
+    DesktopOpener::Open(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[3])),
+                        [] { std::fputs("the opener failed\n", stderr); });
+    if (std::strcmp(how, "wait") != 0) {
+        auto* look = new QTimer(&app);
+        QObject::connect(look, &QTimer::timeout, [&] {
+            if (!QFile::exists(ran))
+                return;
+            if (std::strcmp(how, "exit") == 0)
+                std::exit(0);
+            app.quit();
+        });
+        look->start(10);
+    }
+    return app.exec();
+}
