@@ -24,9 +24,11 @@ bool PlatformChosen(int argc, char** argv) {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-// Whether DISPLAY names a server of this machine reached through its own socket. A display
-// reached over the network (a forwarded one, localhost:10 included) may accept and then never
-// answer, and would hold the start for good: the toolkit is left to it, as a player's choice.
+// Whether DISPLAY names a server of this machine (":N", "unix:N"). A display reached over the
+// network (a forwarded one, localhost:10 included) is left to the toolkit, as a player's choice.
+// A local one may accept and then never answer too (a stopped X server), and hold the probe as it
+// would hold the toolkit: the end signals keep their default until the lock, so TERM still ends
+// such a start at once.
 bool IsLocalDisplay(const QByteArray& name) {
     const qsizetype colon = name.lastIndexOf(':');
     if (colon < 0)
