@@ -1,14 +1,23 @@
 #include "SessionProcess.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// How often an end is looked for where no pidfd tells it.
+constexpr std::chrono::milliseconds LookEvery{250};
+
+} // namespace
 
 SessionProcess* SessionProcess::Start(const QByteArray& program, const QByteArray& argument,
                                       QObject* owner) {
@@ -39,19 +48,24 @@ SessionProcess* SessionProcess::Start(const QByteArray& program, const QByteArra
     posix_spawnattr_destroy(&attributes);
     if (failed != 0)
         return nullptr;
-    // The pid stays ours until it is reaped, so the descriptor names this child. Without one (a
-    // kernel before 5.3) its end goes unseen, and it stays unreaped until the game ends. Asked of
-    // the kernel itself, as Debian 12's C library declares its wrapper without C linkage.
+    // The pid stays ours until it is reaped, so the descriptor names this child. Asked of the
+    // kernel itself, as Debian 12's C library declares its wrapper without C linkage.
     return new SessionProcess(pid, static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)), owner);
 }
 
 SessionProcess::SessionProcess(pid_t pid, int pidFd, QObject* owner)
     : QObject(owner), mPid(pid), mPidFd(pidFd) {
-    if (mPidFd < 0)
+    if (mPidFd >= 0) {
+        // A pidfd reads as ready once the process has ended.
+        mNotifier = new QSocketNotifier(mPidFd, QSocketNotifier::Read, this);
+        connect(mNotifier, &QSocketNotifier::activated, this, &SessionProcess::Reap);
         return;
-    // A pidfd reads as ready once the process has ended.
-    mNotifier = new QSocketNotifier(mPidFd, QSocketNotifier::Read, this);
-    connect(mNotifier, &QSocketNotifier::activated, this, &SessionProcess::Reap);
+    }
+    // Refused a pidfd (a kernel before 5.3, a sandbox's filter, no descriptor left): looked at
+    // on a timer, so a failure within the watch is still said and no zombie is left.
+    mLooks = new QTimer(this);
+    connect(mLooks, &QTimer::timeout, this, &SessionProcess::Reap);
+    mLooks->start(LookEvery);
 }
 
 SessionProcess::~SessionProcess() {
@@ -70,9 +84,13 @@ void SessionProcess::Reap() {
     while (reaped < 0 && errno == EINTR);
     if (reaped == 0)
         return;
-    mNotifier->setEnabled(false);
-    ::close(mPidFd);
-    mPidFd = -1;
+    if (mLooks)
+        mLooks->stop();
+    if (mPidFd >= 0) {
+        mNotifier->setEnabled(false);
+        ::close(mPidFd);
+        mPidFd = -1;
+    }
     // Reaped by none but us, unless the game has come to ignore SIGCHLD: then the status is
     // unknown, and nothing is said against the program.
     emit Ended(reaped < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0));

@@ -6,12 +6,15 @@
 #include <sys/types.h>
 
 class QSocketNotifier;
+class QTimer;
 
 // A program started in a session of its own, as a detached start puts it, but still the game's
 // child, so its exit status can be read. Nothing of the game reaches it: no signal sent to the
 // game's process group or terminal, no descriptor but standard output and error (its input is
-// /dev/null). It is reaped from the event loop as soon as it ends, however long after its start.
-// The game's end, whichever way it comes, neither kills it nor waits for it.
+// /dev/null). It is reaped from the event loop once it ends, however long after its start: at
+// once through a pidfd, else (a kernel or sandbox that refuses one, no descriptor left) at the
+// next of a few looks a second. The game's end, whichever way it comes, neither kills it nor
+// waits for it.
 class SessionProcess : public QObject {
     Q_OBJECT
 public:
@@ -33,4 +36,5 @@ private:
     pid_t mPid;
     int mPidFd;
     QSocketNotifier* mNotifier = nullptr;
+    QTimer* mLooks = nullptr;
 };

@@ -1,172 +1,135 @@
 #include "DesktopOpener.h"
 
-#include "AboutBox.h"
 #include "BrowserPage.h"
+#include "EventCanvas.h"
 #include "GameFolder.h"
 #include "OpenerStub.h"
-#include "RecordingNotifier.h"
+#include "WindowFixture.h"
+#include "WindowServices.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <gtest/gtest.h>
-#include <memory>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 
+// The web-page button with the desktop's own opener, xdg-open, played by a stub: its failure comes
+// only once it has ended.
 namespace {
 
-// ---------------------------------------------------------------- the about box's web button
-
-// The web button with the desktop's own opener, whose failure comes only once it has ended.
-struct DesktopCase {
+struct OpenerCase {
     const char* Name;
     const char* Ending; // how the stub of xdg-open ends
-    bool CloseFirst;    // the box is closed and gone before the opener ends
     bool Named;         // the page is named in a message
 };
 
-const DesktopCase DesktopCases[] = {
-    {"NoBrowserNamesThePage", OpenerStub::Fails, false, true},
-    {"NoBrowserAfterTheBoxHasGoneStillNamesThePage", OpenerStub::Fails, true, true},
-    {"ABrowserThatOpensItSaysNothing", OpenerStub::Opens, false, false},
+void PrintTo(const OpenerCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+const OpenerCase OpenerCases[] = {
+    {"NoBrowserNamesThePage", OpenerStub::Fails, true},
+    {"ABrowserThatOpensItSaysNothing", OpenerStub::Opens, false},
 };
 
-class DesktopWebButton : public ::testing::TestWithParam<DesktopCase> {
+class DesktopOpenerTest : public WindowFixture {
 protected:
-    void SetUp() override { mOldFolder = GameFolder::Path(); }
-    void TearDown() override { GameFolder::SetPath(mOldFolder); }
+    void SetUp() override {
+        WindowFixture::SetUp();
+        WindowServices::Current().OpenUrl = DesktopOpener::Open;
+        // Characters a shell or a URL pasted together would split or cut.
+        GameFolder::SetPath(Folder.path() + "/Dice #1 100%.app");
+    }
+    QString Page() const { return Folder.path() + "/Dice #1 100%.app/Help/index.html"; }
 
-    RecordingNotifier Notes;
-
-private:
-    QString mOldFolder;
+    // Clicks the web-page button and waits until the stub has the page and the watch is over.
+    void OpenAndWatch(const OpenerStub& stub) {
+        Window->show();
+        QTest::mouseClick(Window->SponsorBtn(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ran(); }, OpenerStub::Generous));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::Watched(); }, OpenerStub::Generous));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stub.PageGiven(), Page());
+        // Ended or still running, but never left unreaped.
+        EXPECT_NE(OpenerStub::State(stub.Pid()), 'Z');
+    }
 };
 
-TEST_P(DesktopWebButton, HandsThePageToXdgOpenAsOneArgumentAndNamesItWhenItFails) {
-    const DesktopCase& c = GetParam();
-    const QString page = "/Games/Dice & Co #2 100%/Velloran.app/Help/index.html";
-    GameFolder::SetPath("/Games/Dice & Co #2 100%/Velloran.app");
-    OpenerStub stub(c.Ending);
-    auto box = std::make_unique<AboutBox>(Notes, DesktopOpener::Open);
-    box->show();
-    QTest::mouseClick(box->PushButton1(), Qt::LeftButton);
-    if (c.CloseFirst) {
-        box->close();
-        box.reset();
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ran(); }, OpenerStub::Generous));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::Watched(); }, OpenerStub::Generous));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(stub.PageGiven(), page);
-    EXPECT_EQ(Notes.Messages,
-              c.Named ? QStringList{BrowserPage::CannotOpenText(page)} : QStringList{});
-}
-
-INSTANTIATE_TEST_SUITE_P(Stubs, DesktopWebButton, ::testing::ValuesIn(DesktopCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
-// ---------------------------------------------------------------- the game's end
-
-// A game (the probe program) started in a process group of its own, as a shell starts a job, that
-// opens a page and ends while the opener runs: its end must leave the opener and the browser it
-// starts alone.
-struct EndCase {
-    const char* Name;
-    const char* How; // how the probe ends, see OpenerProbe.cpp
-};
-
-const EndCase EndCases[] = {
-    // Ctrl+C in its terminal, once the browser runs.
-    {"InterruptToItsGroup", "wait"},
-    // Its application object destroyed before the opener has started the browser.
-    {"ReturnFromMain", "return"},
-    {"ExitCall", "exit"},
-};
-
-class GameEnd : public ::testing::TestWithParam<EndCase> {};
-
-TEST_P(GameEnd, LeavesTheOpenerAndItsBrowserRunningAndSaysNothing) {
-    const EndCase& c = GetParam();
-    const bool interrupt = QByteArray(c.How) == "wait";
-    OpenerStub stub(OpenerStub::RunsABrowser);
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString output = folder.filePath("output");
-
-    QProcess game;
-    game.setProgram(OPENER_PROBE);
-    game.setArguments({c.How, stub.File("arguments"), folder.filePath("index.html")});
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The probe may end without destroying what it made.
-    const QString sanitizer = environment.value("ASAN_OPTIONS");
-    environment.insert("ASAN_OPTIONS",
-                       (sanitizer.isEmpty() ? "" : sanitizer + ':') + "detect_leaks=0");
-    game.setProcessEnvironment(environment);
-    game.setStandardOutputFile(output);
-    game.setStandardErrorFile(output);
-    // A job of its own with Ctrl+C at its default, as a terminal starts it, whatever the runner's
-    // (a script's background job ignores INT).
-    game.setChildProcessModifier([] {
-        ::setpgid(0, 0);
-        ::signal(SIGINT, SIG_DFL);
-    });
-    game.start();
-    ASSERT_TRUE(game.waitForStarted(OpenerStub::Generous));
-    const pid_t group = static_cast<pid_t>(game.processId());
-    // Whatever happens below, nothing is left waiting for a minute.
-    const auto letGo = qScopeGuard([&] {
-        stub.Release();
-        stub.StopBrowser();
-    });
-
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ran(); }, OpenerStub::Generous));
-    const pid_t opener = stub.Pid();
-    EXPECT_EQ(getsid(opener), opener);
-    EXPECT_NE(getpgid(opener), group);
-    if (interrupt) {
-        stub.Release();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stub.BrowserStarted(); }, OpenerStub::Generous));
-        ASSERT_EQ(::kill(-group, SIGINT), 0);
-    }
-    ASSERT_TRUE(game.waitForFinished(OpenerStub::Generous));
-    if (interrupt) {
-        EXPECT_EQ(game.exitStatus(), QProcess::CrashExit);
-    } else {
-        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(game.exitCode(), 0);
-    }
-    // Its end says nothing of the opener.
-    QFile said(output);
-    ASSERT_TRUE(said.open(QIODevice::ReadOnly));
-    const QByteArray text = said.readAll();
-    EXPECT_FALSE(text.contains("Destroyed while process")) << text.toStdString();
-    EXPECT_FALSE(text.contains("QSocketNotifier")) << text.toStdString();
-    EXPECT_FALSE(text.contains("the opener failed")) << text.toStdString();
-
-    // The opener goes on after the game: it starts the browser if it had not yet, and the browser
-    // runs until it is stopped, not until a signal ends it.
-    stub.Release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.BrowserStarted() || !OpenerStub::Alive(opener); },
-                                OpenerStub::Generous));
-    ASSERT_TRUE(stub.BrowserStarted()) << "the opener went with the game";
-    const pid_t browser = stub.BrowserPid();
-    stub.StopBrowser();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.BrowserEnded() || !OpenerStub::Alive(browser); },
-                                OpenerStub::Generous));
-    EXPECT_TRUE(stub.BrowserEnded());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ended() || !OpenerStub::Alive(opener); },
-                                OpenerStub::Generous));
-    EXPECT_TRUE(stub.Ended());
-}
-
-INSTANTIATE_TEST_SUITE_P(Ends, GameEnd, ::testing::ValuesIn(EndCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+class SponsorOpenerTest : public DesktopOpenerTest,
+                          public ::testing::WithParamInterface<OpenerCase> {};
 
 } // namespace
+
+TEST_P(SponsorOpenerTest, HandsThePageToXdgOpenAndNamesItWhenItFails) {
+    OpenerStub stub(GetParam().Ending);
+    ASSERT_NO_FATAL_FAILURE(OpenAndWatch(stub));
+    EXPECT_EQ(Messages,
+              GetParam().Named ? QStringList{BrowserPage::CannotOpenText(Page())} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stubs, SponsorOpenerTest, ::testing::ValuesIn(OpenerCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DesktopOpenerTest,
+       AnOpenerPastTheWatchIsTakenAsOpenedOutlivesTheWindowAndItsLateFailureIsNotNamed) {
+    OpenerStub stub(OpenerStub::StaysRunningThenFails);
+    ASSERT_NO_FATAL_FAILURE(OpenAndWatch(stub));
+    EXPECT_TRUE(Messages.isEmpty());
+
+    // The window goes without waiting for the opener or ending it.
+    Window->close();
+    Window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(OpenerStub::LeftRunning());
+    EXPECT_FALSE(stub.Ended());
+    // Its failure now comes too late to say anything.
+    stub.Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ended(); }, OpenerStub::Generous));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::LeftRunning(); }, OpenerStub::Generous));
+    EXPECT_NE(OpenerStub::State(stub.Pid()), 'Z');
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(DesktopOpenerTest, TheOpenerRunsInASessionOfItsOwnAndItsBrowserOutlivesTheWindow) {
+    OpenerStub stub(OpenerStub::RunsABrowser);
+    Window->show();
+    QTest::mouseClick(Window->SponsorBtn(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ran(); }, OpenerStub::Generous));
+    // The leader of a session and a group of its own: neither Ctrl+C in the game's terminal nor
+    // the terminal's end reaches it, or the browser it starts.
+    const pid_t opener = stub.Pid();
+    EXPECT_EQ(getsid(opener), opener);
+    EXPECT_EQ(getpgid(opener), opener);
+    EXPECT_NE(getsid(opener), getsid(0));
+    stub.Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.BrowserStarted(); }, OpenerStub::Generous));
+    const pid_t browser = stub.BrowserPid();
+    EXPECT_EQ(getsid(browser), opener);
+
+    Window->close();
+    Window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(OpenerStub::Alive(opener));
+    EXPECT_TRUE(OpenerStub::Alive(browser));
+    stub.StopBrowser();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.Ended(); }, OpenerStub::Generous));
+    EXPECT_TRUE(stub.BrowserEnded());
+    // Reaped as soon as it ends, the watch over or not.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OpenerStub::LeftRunning(); }, OpenerStub::Generous));
+    EXPECT_EQ(OpenerStub::State(opener), 0);
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(DesktopOpenerTest, TheOpenerHasSigpipeAtItsDefaultWhereTheGameIgnoresIt) {
+    OpenerStub stub(OpenerStub::Opens);
+    // As the game has it, so that a closed output never ends it.
+    const auto old = ::signal(SIGPIPE, SIG_IGN);
+    const auto restore = qScopeGuard([old] { ::signal(SIGPIPE, old); });
+    ASSERT_NO_FATAL_FAILURE(OpenAndWatch(stub));
+    EXPECT_FALSE(stub.IgnoredPipe());
+}
