@@ -10,7 +10,9 @@
 // Keeps a second running game off the settings file: each run holds a lock file beside it
 // until it ends, so two games never save over each other's money. The lock file names its game in
 // the lines of Qt's QLockFile and is held by a file lock; the game removes the file while it still
-// holds it, so at no moment does a lock file stand that nobody holds while its game runs or ends.
+// holds it, so a running or closing game's lock never stands unheld. Only a starting game's does,
+// for the moment between making the file and locking it: an empty or spoilt lock younger than
+// UnreadableLockAge is taken for such a start and left alone.
 class SettingsLock {
 public:
     enum class Outcome {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 // exit() reached while an end is set: the end runs, then the process stops with the hook's
 // status before any static destructor, here one that would end with its own status.
@@ -18,6 +20,10 @@ struct EndCase {
     const char* Name;
     std::function<void()> End;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 const EndCase Ends[] = {
     {"ItReturns", [] {}},

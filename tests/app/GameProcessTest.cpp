@@ -228,8 +228,13 @@ void GameProcessTest::WriteUnreadableFile() const {
 }
 
 void GameProcessTest::ExpectEndUnlockedWhenGone(QProcess& server, QProcess& game) const {
-    server.kill();
-    ASSERT_TRUE(server.waitForFinished(ServerStartLimitMs));
+    // Ended as a shutdown ends it, so it takes its socket and lock along: killed outright, it
+    // would leave them in /tmp, where another account's server may not replace them.
+    server.terminate();
+    if (!server.waitForFinished(ServerStartLimitMs)) {
+        server.kill();
+        ASSERT_TRUE(server.waitForFinished(ServerStartLimitMs));
+    }
     ASSERT_TRUE(game.waitForFinished(DisplayEndLimitMs)) << "the game went on without its display";
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "the game crashed";
     EXPECT_EQ(game.exitCode(), ExitDuringPlay::Status);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 
+#include <cstdlib>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <typeinfo>
@@ -38,6 +39,9 @@ protected:
         });
     }
     MediaStatus Load() { return Load(Dir.path()); }
+    // Loads the sounds, 7Out.wav missing, as the game does on a machine without an audio
+    // output, and checks what is said.
+    void LoadWithoutAnOutput();
     // 7Out.wav's message stands where the sound would have been made, and only that sound is
     // missing.
     void ExpectOnlySevenOutMissing() {
@@ -178,11 +182,7 @@ void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
     *Said << text;
 }
 
-// Without an audio output the toolkit would say so once per sound; the game says it once, and
-// the sounds and their messages are as they are with an output.
-TEST_F(SoundLoading, WithoutAnAudioOutputOneLineSaysTheGamePlaysSilently) {
-    if (!QMediaDevices::audioOutputs().isEmpty())
-        GTEST_SKIP() << "this machine has an audio output";
+void SoundLoading::LoadWithoutAnOutput() {
     Remove("7Out.wav");
     QStringList said;
     Said = &said;
@@ -203,6 +203,21 @@ TEST_F(SoundLoading, WithoutAnAudioOutputOneLineSaysTheGamePlaysSilently) {
     EXPECT_EQ(Notifier.Messages, QStringList{"Cannot find file 7Out.wav"});
     for (size_t i = 0; i < MediaFiles::Sounds.size(); ++i)
         EXPECT_EQ(SoundLoader::Global(State, i) == nullptr, i == 12) << MediaFiles::Sounds[i];
+}
+
+// Without an audio output the toolkit would say so once per sound; the game says it once, and
+// the sounds and their messages are as they are with an output. The game looks for an output
+// once per process, so the test runs in a process of its own, where it is the first to look.
+TEST_F(SoundLoading, WithoutAnAudioOutputOneLineSaysTheGamePlaysSilently) {
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "this machine has an audio output";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LoadWithoutAnOutput();
+            std::_Exit(HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(QtSoundClip, BrokenFilePlaysNothing) {

@@ -124,13 +124,16 @@ bool BecomeNobody() {
            ::setuid(nobody->first) == 0;
 }
 
-// A start in a process of the account `nobody`, which keeps what it got until it is let go; a
-// start that does not answer in time is killed and fails the test.
-class StartAsNobody {
+// The account a start in a process of its own runs as.
+enum class Account { Nobody, This };
+
+// A start in a process of its own, as a second game is, which keeps what it got until it is let
+// go; a start that does not answer in time is killed and fails the test.
+class SeparateStart {
 public:
-    explicit StartAsNobody(const QString& path) {
+    explicit SeparateStart(const QString& path, Account account = Account::Nobody) {
         int answer[2];
-        if (!Nobody() || ::pipe(answer) != 0) {
+        if ((account == Account::Nobody && !Nobody()) || ::pipe(answer) != 0) {
             ADD_FAILURE() << "no account to run as";
             return;
         }
@@ -142,7 +145,7 @@ public:
         if (mChild == 0) {
             ::close(answer[0]);
             ::close(mHold[1]);
-            if (!BecomeNobody())
+            if (account == Account::Nobody && !BecomeNobody())
                 ::_exit(2);
             {
                 SettingsLock lock(path);
@@ -164,14 +167,14 @@ public:
         ::close(answer[0]);
         if (!answered || said.size() < 2) {
             ::kill(mChild, SIGKILL);
-            ADD_FAILURE() << "the start as nobody did not answer";
+            ADD_FAILURE() << "the separate start did not answer";
             return;
         }
         mAttempt = {SettingsLock::Outcome(said[0]), QString::fromUtf8(said.mid(2)), said[1] == 1};
     }
-    StartAsNobody(const StartAsNobody&) = delete;
-    StartAsNobody& operator=(const StartAsNobody&) = delete;
-    ~StartAsNobody() { LetGo(); }
+    SeparateStart(const SeparateStart&) = delete;
+    SeparateStart& operator=(const SeparateStart&) = delete;
+    ~SeparateStart() { LetGo(); }
 
     const Attempt& Answer() const { return mAttempt; }
     // Ends the start's process, and with it what it holds.
@@ -185,7 +188,7 @@ public:
         ::waitpid(mChild, &status, 0);
         mChild = -1;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "the start as nobody ended with status " << status;
+            << "the separate start ended with status " << status;
     }
 
 private:
@@ -195,7 +198,7 @@ private:
 };
 
 Attempt TryAsNobody(const QString& path) {
-    return StartAsNobody(path).Answer();
+    return SeparateStart(path).Answer();
 }
 
 // What a start in a child process reports: how it went, one fact the case asks about, and what
@@ -279,6 +282,13 @@ protected:
             return TryHere(path);
         OpenToNobody(Home.path(), Folder());
         return TryAsNobody(path);
+    }
+    // The same, in a process of its own for every account, as a second game is: a start in the
+    // first game's own process finds its own number in the lock.
+    Attempt TryAsASecondGame(const QString& path) const {
+        if (::geteuid() != 0)
+            return SeparateStart(path, Account::This).Answer();
+        return TryAsAnotherAccountWhereItCan(path);
     }
     // The folder made a shared one, as /tmp is: anyone writes there, only an owner removes.
     bool ShareFolder() const {
@@ -836,7 +846,7 @@ TEST_F(SettingsLockTest, InASharedFolderAnotherAccountsDeadLockIsHeldAgainstEver
     OpenToNobody(Home.path(), Folder());
     ASSERT_TRUE(ShareFolder());
 
-    StartAsNobody first(path);
+    SeparateStart first(path);
     EXPECT_EQ(first.Answer().Outcome, SettingsLock::Outcome::Locked);
     EXPECT_EQ(first.Answer().Message, "");
     for (const Attempt& second : {TryAsNobody(path), TryHere(path)}) {
@@ -1149,7 +1159,7 @@ TEST_F(SettingsLockTest, WithoutFileLocksASecondGameFindsTheFirstRunning) {
         SettingsLock first(path);
         if (first.TryLock() != SettingsLock::Outcome::Locked)
             return Reported(SettingsLock::Outcome::NotLocked, false, first.Message());
-        const Attempt second = TryAsAnotherAccountWhereItCan(path);
+        const Attempt second = TryAsASecondGame(path);
         return Reported(second.Outcome, NamesProcess(path, ::getpid()), second.Message);
     });
     if (!report.NotSetUp.isEmpty())
