@@ -1,146 +1,184 @@
-// Plays rolls through the real window, shown, with every bet zone holding money before each
-// roll. Every pause looks at the event loop as the game's clock does, so each frame is painted,
-// but its time runs ahead at once. Early and late in a long session it compares the cost of a
-// roll (the growing log and history must not slow the game down) and the memory the process
-// holds (the session must not grow without bound).
-#include "CalcsModule.h"
-#include "GameFolder.h"
-#include "PermutationDice.h"
-#include "QtPacingClock.h"
-#include "SeededSource.h"
-#include "TableLayout.h"
-#include "TableMedia.h"
-#include "TableShared.h"
-#include "ZoneTable.h"
-
-#include <QApplication>
-#include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QWindow>
+// Early and late in a long session it compares the cost of a roll (the growing log and history
+// must not slow the game down) and the memory the process holds (the session must not grow
+// without bound). Each session is a player program of its own (RollPlayer.cpp): the window shown
+// and painted, every zone holding money before each roll. The long session's late rolls are timed
+// in windows that alternate with windows of a fresh session's early rolls, so that whatever else
+// the machine runs meets both alike; each round sets its late window against its early one, and
+// the median of the rounds decides. The cost is the players' CPU time, which other programs'
+// work does not lengthen as it does the wall clock's.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <limits>
-#include <unistd.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The game's clock, yielding to the event loop as it does, except that every wait ends at its
-// first look at the time: time jumps ahead on each reading.
-class JumpingClock : public QtPacingClock {
-public:
-    double NowMicroseconds() override { return mNow += 1e9; }
-    void YieldUntil(double) override { Yield(); }
+constexpr int Rounds = 15;
+// Rolls in a timed window: some tenths of a second of play.
+constexpr long Window = 10;
+// A fresh session is timed once past its first rolls, which load what the first paint left.
+constexpr long FreshFrom = 20;
+constexpr long LateFrom = 2000;
+constexpr long SessionLength = 5000;
+// How long a command to a player may take, however busy the machine.
+constexpr int AnswerLimitMs = 600'000;
 
-private:
-    double mNow = 0;
+struct Timing {
+    double CpuMs = 0;  // a roll's CPU time
+    double WallMs = 0; // a roll's time on the clock
 };
 
-// The memory the process holds now, in megabytes.
-double ResidentMegabytes() {
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    if (fields.size() < 2)
-        return 0;
-    return fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
-void FillTable(CalcsModule& calcs) {
-    for (int32_t zone = ZoneTable::FirstZone; zone <= ZoneTable::LastZone; ++zone) {
-        if (zone == ZoneTable::CAndECrapsUpper || zone == ZoneTable::CAndEElevenUpper ||
-            zone == ZoneTable::Blank)
-            continue;
-        ZoneObj& z = calcs.Zone(zone);
-        if (z.Value == 60)
-            continue;
-        z.Value = 60;
-        z.Type = "BET";
-        z.LastChip = TableLayout::GetChipFace(60);
-    }
-    calcs.ShowStats();
-}
-
-class Session {
+// A player program, playing one session.
+class Player {
 public:
-    Session() : mDice(mSource) {
-        GameFolder::SetPath(QStringLiteral(VELLORAN_BUNDLE_DIR));
-        mWindow = &TableLayout::Window();
-        mWindow->Event_Open();
-        mWindow->LoadLateMedia();
-        mWindow->show();
-        for (int i = 0; i < 1000 && !mWindow->windowHandle()->isExposed(); ++i)
-            QCoreApplication::processEvents();
-        CalcsModule& calcs = CalcsModule::Shared();
-        calcs.AttachClock(&mClock);
-        calcs.AttachDice(&mDice);
-        calcs.AudioOn = false;
-        calcs.RollSpeed = 5;
-        calcs.BankRoll = 1'000'000'000;
+    Player() {
+        mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        mProcess.start(QCoreApplication::applicationDirPath() + "/table_roll_player", {});
     }
-    ~Session() {
-        CalcsModule::Shared().AttachClock(nullptr);
-        CalcsModule::Shared().AttachDice(nullptr);
+    ~Player() {
+        mProcess.closeWriteChannel();
+        if (!mProcess.waitForFinished(AnswerLimitMs))
+            mProcess.kill();
     }
-    void RollOnce() {
-        FillTable(CalcsModule::Shared());
-        mWindow->DoRollDice();
-        ++mRolls;
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // The rolls played so far, none when the player failed.
+    std::optional<long> Play(long rolls) {
+        const QStringList answer = Ask("play " + QByteArray::number(qlonglong(rolls)));
+        bool read = false;
+        const long played = answer.size() == 1 ? answer[0].toLong(&read) : 0;
+        return read ? std::optional<long>(played) : std::nullopt;
     }
-    int64_t Rolls() const { return mRolls; }
+    std::optional<Timing> Time(long rolls) {
+        const QStringList answer = Ask("time " + QByteArray::number(qlonglong(rolls)));
+        bool cpuRead = false;
+        bool wallRead = false;
+        const Timing timing =
+            answer.size() == 3 ? Timing{answer[0].toDouble(&cpuRead), answer[1].toDouble(&wallRead)}
+                               : Timing{};
+        mRolls = answer.size() == 3 ? answer[2].toLong() : mRolls;
+        return cpuRead && wallRead ? std::optional<Timing>(timing) : std::nullopt;
+    }
+    std::optional<double> Memory() {
+        const QStringList answer = Ask("memory");
+        bool read = false;
+        const double megabytes = answer.size() == 1 ? answer[0].toDouble(&read) : 0;
+        return read ? std::optional<double>(megabytes) : std::nullopt;
+    }
+    long Rolls() const { return mRolls; }
 
 private:
-    JumpingClock mClock;
-    SeededSource mSource{2026};
-    PermutationDice mDice;
-    TableLayout* mWindow = nullptr;
-    int64_t mRolls = 0;
+    QStringList Ask(const QByteArray& command) {
+        if (mProcess.state() != QProcess::Running && !mProcess.waitForStarted(AnswerLimitMs))
+            return {};
+        mProcess.write(command + '\n');
+        while (!mProcess.canReadLine())
+            if (!mProcess.waitForReadyRead(AnswerLimitMs))
+                return {};
+        const QStringList answer =
+            QString::fromLatin1(mProcess.readLine().trimmed()).split(' ', Qt::SkipEmptyParts);
+        if (command.startsWith("play") && answer.size() == 1)
+            mRolls = answer[0].toLong();
+        return answer;
+    }
+
+    QProcess mProcess;
+    long mRolls = 0;
 };
 
 void BM_RollCostAndMemoryAcrossASession(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    constexpr int Window = 10;
     for (auto _ : state) {
-        Session session;
-        auto rollTo = [&session](int64_t rolls) {
-            while (session.Rolls() < rolls)
-                session.RollOnce();
-        };
-        auto measure = [&session] {
-            // The best of three windows of rolls: the least disturbed by the machine.
-            double best = std::numeric_limits<double>::max();
-            for (int w = 0; w < 3; ++w) {
-                const auto t0 = Clock::now();
-                for (int i = 0; i < Window; ++i)
-                    session.RollOnce();
-                const std::chrono::duration<double, std::milli> spent = Clock::now() - t0;
-                best = std::min(best, spent.count() / Window);
+        Player session;
+        const bool started = session.Play(50).has_value();
+        const std::optional<double> memoryEarly = session.Memory();
+        if (!started || !memoryEarly || !session.Play(LateFrom - 50)) {
+            state.SkipWithError("the long session's player did not play");
+            return;
+        }
+        std::vector<double> earlyCpu;
+        std::vector<double> lateCpu;
+        std::vector<double> earlyWall;
+        std::vector<double> lateWall;
+        std::vector<double> ratios;
+        for (int round = 0; round < Rounds; ++round) {
+            Player fresh;
+            if (!fresh.Play(FreshFrom)) {
+                state.SkipWithError("a fresh session's player did not play");
+                return;
             }
-            return best;
-        };
-        rollTo(20);
-        const double early = measure();
-        rollTo(50);
-        const double memoryEarly = ResidentMegabytes();
-        rollTo(2000);
-        const double late = measure();
-        rollTo(5000);
-        const double memoryLate = ResidentMegabytes();
-        state.counters["ms/roll@20"] = early;
-        state.counters["ms/roll@2000"] = late;
-        state.counters["cost_ratio"] = late / early;
-        state.counters["MB@50"] = memoryEarly;
-        state.counters["MB@5000"] = memoryLate;
-        state.counters["memory_ratio"] = memoryLate / memoryEarly;
-        if (late > 1.2 * early)
-            state.SkipWithError("the cost of a roll grew with the length of the session");
-        else if (memoryLate > 1.3 * memoryEarly)
-            state.SkipWithError("the memory held grew with the length of the session");
+            // Which goes first alternates, so a load that rises or falls through a round weighs
+            // on early and late alike.
+            std::optional<Timing> early;
+            std::optional<Timing> late;
+            if (round % 2 == 0) {
+                early = fresh.Time(Window);
+                late = session.Time(Window);
+            } else {
+                late = session.Time(Window);
+                early = fresh.Time(Window);
+            }
+            if (!early || !late) {
+                state.SkipWithError("a player did not time its rolls");
+                return;
+            }
+            earlyCpu.push_back(early->CpuMs);
+            lateCpu.push_back(late->CpuMs);
+            earlyWall.push_back(early->WallMs);
+            lateWall.push_back(late->WallMs);
+            ratios.push_back(late->CpuMs / early->CpuMs);
+        }
+        const std::optional<long> played = session.Play(SessionLength - session.Rolls());
+        const std::optional<double> memoryLate = session.Memory();
+        if (!played || !memoryLate) {
+            state.SkipWithError("the long session's player did not play to its end");
+            return;
+        }
+        const double costRatio = Median(ratios);
+        const double memoryRatio = *memoryLate / *memoryEarly;
+        // The work done: every roll of the long session was played.
+        state.counters["rolls"] = double(*played);
+        state.counters["cpu_ms/roll_early"] = Median(earlyCpu);
+        state.counters["cpu_ms/roll_late"] = Median(lateCpu);
+        state.counters["wall_ms/roll_early"] = Median(earlyWall);
+        state.counters["wall_ms/roll_late"] = Median(lateWall);
+        state.counters["cost_ratio"] = costRatio;
+        state.counters["MB@50"] = *memoryEarly;
+        state.counters["MB@5000"] = *memoryLate;
+        state.counters["memory_ratio"] = memoryRatio;
+        // Counters are not shown for a failed run: the message carries them.
+        const std::string figures =
+            ": a roll's CPU time " + std::to_string(Median(earlyCpu)) + " ms early, " +
+            std::to_string(Median(lateCpu)) + " ms late, ratio " + std::to_string(costRatio) +
+            "; memory " + std::to_string(*memoryEarly) + " MB at 50 rolls, " +
+            std::to_string(*memoryLate) + " MB at " + std::to_string(*played) + ", ratio " +
+            std::to_string(memoryRatio);
+        if (costRatio > 1.2)
+            state.SkipWithError(
+                ("the cost of a roll grew with the length of the session" + figures).c_str());
+        else if (memoryRatio > 1.3)
+            state.SkipWithError(
+                ("the memory held grew with the length of the session" + figures).c_str());
     }
 }
 BENCHMARK(BM_RollCostAndMemoryAcrossASession)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
