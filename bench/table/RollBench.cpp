@@ -8,7 +8,6 @@
 // work does not lengthen as it does the wall clock's.
 #include <QCoreApplication>
 #include <QProcess>
-#include <QStringList>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -55,46 +54,42 @@ public:
 
     // The rolls played so far, none when the player failed.
     std::optional<long> Play(long rolls) {
-        const QStringList answer = Ask("play " + QByteArray::number(qlonglong(rolls)));
-        bool read = false;
-        const long played = answer.size() == 1 ? answer[0].toLong(&read) : 0;
-        return read ? std::optional<long>(played) : std::nullopt;
+        const auto answer = Ask("play " + QByteArray::number(qlonglong(rolls)), 1);
+        return answer ? std::optional<long>(long((*answer)[0])) : std::nullopt;
     }
     std::optional<Timing> Time(long rolls) {
-        const QStringList answer = Ask("time " + QByteArray::number(qlonglong(rolls)));
-        bool cpuRead = false;
-        bool wallRead = false;
-        const Timing timing =
-            answer.size() == 3 ? Timing{answer[0].toDouble(&cpuRead), answer[1].toDouble(&wallRead)}
-                               : Timing{};
-        mRolls = answer.size() == 3 ? answer[2].toLong() : mRolls;
-        return cpuRead && wallRead ? std::optional<Timing>(timing) : std::nullopt;
+        const auto answer = Ask("time " + QByteArray::number(qlonglong(rolls)), 2);
+        return answer ? std::optional<Timing>(Timing{(*answer)[0], (*answer)[1]}) : std::nullopt;
     }
+    // Megabytes.
     std::optional<double> Memory() {
-        const QStringList answer = Ask("memory");
-        bool read = false;
-        const double megabytes = answer.size() == 1 ? answer[0].toDouble(&read) : 0;
-        return read ? std::optional<double>(megabytes) : std::nullopt;
+        const auto answer = Ask("memory", 1);
+        return answer ? std::optional<double>((*answer)[0]) : std::nullopt;
     }
-    long Rolls() const { return mRolls; }
 
 private:
-    QStringList Ask(const QByteArray& command) {
+    // The numbers the player answers, none when it failed or said anything else.
+    std::optional<std::vector<double>> Ask(const QByteArray& command, qsizetype count) {
         if (mProcess.state() != QProcess::Running && !mProcess.waitForStarted(AnswerLimitMs))
-            return {};
+            return std::nullopt;
         mProcess.write(command + '\n');
         while (!mProcess.canReadLine())
             if (!mProcess.waitForReadyRead(AnswerLimitMs))
-                return {};
-        const QStringList answer =
-            QString::fromLatin1(mProcess.readLine().trimmed()).split(' ', Qt::SkipEmptyParts);
-        if (command.startsWith("play") && answer.size() == 1)
-            mRolls = answer[0].toLong();
-        return answer;
+                return std::nullopt;
+        const QList<QByteArray> words = mProcess.readLine().simplified().split(' ');
+        if (words.size() != count)
+            return std::nullopt;
+        std::vector<double> numbers;
+        for (const QByteArray& word : words) {
+            bool read = false;
+            numbers.push_back(word.toDouble(&read));
+            if (!read)
+                return std::nullopt;
+        }
+        return numbers;
     }
 
     QProcess mProcess;
-    long mRolls = 0;
 };
 
 void BM_RollCostAndMemoryAcrossASession(benchmark::State& state) {
@@ -138,7 +133,7 @@ void BM_RollCostAndMemoryAcrossASession(benchmark::State& state) {
             lateWall.push_back(late->WallMs);
             ratios.push_back(late->CpuMs / early->CpuMs);
         }
-        const std::optional<long> played = session.Play(SessionLength - session.Rolls());
+        const std::optional<long> played = session.Play(SessionLength - LateFrom - Rounds * Window);
         const std::optional<double> memoryLate = session.Memory();
         if (!played || !memoryLate) {
             state.SkipWithError("the long session's player did not play to its end");

@@ -3,7 +3,7 @@
 // frame is painted, but its time runs ahead at once. It plays as its standard input says, one
 // command a line, and answers each on a line of its own:
 //   play N    plays N rolls                      -> the rolls played so far
-//   time N    plays N rolls                      -> CPU and wall milliseconds a roll, rolls so far
+//   time N    plays N rolls                      -> CPU and wall milliseconds a roll
 //   memory    the memory the process holds now   -> megabytes
 #include "CalcsModule.h"
 #include "GameFolder.h"
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
             const std::chrono::duration<double, std::milli> spent =
                 std::chrono::steady_clock::now() - wall;
             std::cout << (CpuMilliseconds() - cpu) / double(rolls) << ' '
-                      << spent.count() / double(rolls) << ' ' << session.Rolls() << std::endl;
+                      << spent.count() / double(rolls) << std::endl;
         } else if (verb == "memory") {
             std::cout << ResidentMegabytes() << std::endl;
         } else {
