@@ -10,9 +10,11 @@
 // Keeps a second running game off the settings file: each run holds a lock file beside it
 // until it ends, so two games never save over each other's money. The lock file names its game in
 // the lines of Qt's QLockFile and is held by a file lock; the game removes the file while it still
-// holds it, so a running or closing game's lock never stands unheld. Only a starting game's does,
-// for the moment between making the file and locking it: an empty or spoilt lock younger than
-// UnreadableLockAge is taken for such a start and left alone.
+// holds it, so where the disk grants file locks a running or closing game's lock never stands
+// unheld. A starting game's does, for the moment between making the file and locking it: an empty
+// or spoilt lock younger than UnreadableLockAge is taken for such a start and left alone. Where
+// the disk grants none (flock fails with ENOLCK, say, on a network disk without its lock service),
+// the game plays on a lock that no file lock holds, and the process it names decides.
 class SettingsLock {
 public:
     enum class Outcome {

@@ -31,8 +31,8 @@ void DesktopOpener::Open(const QUrl& page, PageOpener::Failed failed) {
     }
     // The address is one argument and no command line is parsed: a path's blanks, '#' and '%'
     // stay in it. The application owns the process, which outlives the watch only to be reaped.
-    const SessionProcess* opener = SessionProcess::Start(
-        QFile::encodeName(program), page.toEncoded(), QCoreApplication::instance());
+    SessionProcess* opener = SessionProcess::Start(QFile::encodeName(program), page.toEncoded(),
+                                                   QCoreApplication::instance());
     if (!opener) {
         Report(std::move(failed));
         return;
@@ -40,12 +40,19 @@ void DesktopOpener::Open(const QUrl& page, PageOpener::Failed failed) {
     new DesktopOpener(*opener, std::move(failed));
 }
 
-DesktopOpener::DesktopOpener(const SessionProcess& opener, PageOpener::Failed failed)
-    : QObject(QCoreApplication::instance()), mFailed(std::move(failed)) {
+DesktopOpener::DesktopOpener(SessionProcess& opener, PageOpener::Failed failed)
+    : QObject(QCoreApplication::instance()), mOpener(&opener), mFailed(std::move(failed)) {
     connect(&opener, &SessionProcess::Ended, this, &DesktopOpener::Ended);
-    // Once the watch is over the page is taken as opened: the failure callback, with what it
-    // holds, goes with the watch.
-    QTimer::singleShot(Watch, this, &QObject::deleteLater);
+    QTimer::singleShot(Watch, this, &DesktopOpener::WatchEnded);
+}
+
+void DesktopOpener::WatchEnded() {
+    // An end that came within the watch is told, even one that neither the pidfd nor a look has
+    // told yet. Past that the page is taken as opened: the failure callback, with what it holds,
+    // goes with the watch.
+    if (mOpener)
+        mOpener->Reap();
+    deleteLater();
 }
 
 void DesktopOpener::Ended(bool succeeded) {

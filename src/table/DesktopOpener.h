@@ -3,6 +3,7 @@
 #include "PageOpener.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <chrono>
@@ -26,8 +27,10 @@ public:
     static void Open(const QUrl& page, PageOpener::Failed failed);
 
 private:
-    DesktopOpener(const SessionProcess& opener, PageOpener::Failed failed);
+    DesktopOpener(SessionProcess& opener, PageOpener::Failed failed);
     void Ended(bool succeeded);
+    void WatchEnded();
 
+    QPointer<SessionProcess> mOpener;
     PageOpener::Failed mFailed;
 };

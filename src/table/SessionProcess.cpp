@@ -62,7 +62,8 @@ SessionProcess::SessionProcess(pid_t pid, int pidFd, QObject* owner)
         return;
     }
     // Refused a pidfd (a kernel before 5.3, a sandbox's filter, no descriptor left): looked at
-    // on a timer, so a failure within the watch is still said and no zombie is left.
+    // on a timer, so no zombie is left; the watch's own last look names a failure that came after
+    // the timer's last.
     mLooks = new QTimer(this);
     connect(mLooks, &QTimer::timeout, this, &SessionProcess::Reap);
     mLooks->start(LookEvery);
@@ -77,6 +78,9 @@ SessionProcess::~SessionProcess() {
 }
 
 void SessionProcess::Reap() {
+    // Told once: a pid already reaped may name another child by now.
+    if (mPid <= 0)
+        return;
     int status = 0;
     pid_t reaped = 0;
     do
@@ -84,6 +88,7 @@ void SessionProcess::Reap() {
     while (reaped < 0 && errno == EINTR);
     if (reaped == 0)
         return;
+    mPid = 0;
     if (mLooks)
         mLooks->stop();
     if (mPidFd >= 0) {

@@ -25,13 +25,16 @@ public:
     // Lets go of the program, which runs on.
     ~SessionProcess() override;
 
+    // Looks for the program's end now, as a watch ends: an end that neither the pidfd nor a look
+    // has told yet is reaped and told at once.
+    void Reap();
+
 signals:
     // The program has ended and is reaped; `succeeded` when it exited with status 0.
     void Ended(bool succeeded);
 
 private:
     SessionProcess(pid_t pid, int pidFd, QObject* owner);
-    void Reap();
 
     pid_t mPid;
     int mPidFd;
