@@ -1,5 +1,6 @@
 #include "ExitDuringPlay.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -12,8 +13,12 @@ namespace {
 
 constexpr int DestructorRan = 7;
 
+// Says so on stderr too, which the parent's failure message shows beside the status.
 struct StaticThatMustStay {
-    ~StaticThatMustStay() { std::_Exit(DestructorRan); }
+    ~StaticThatMustStay() {
+        std::fputs("a static destructor ran after the end\n", stderr);
+        std::_Exit(DestructorRan);
+    }
 };
 
 struct EndCase {

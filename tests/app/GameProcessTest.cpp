@@ -42,9 +42,10 @@ using namespace GameProcess;
 void GameProcessTest::SetUp() {
     ASSERT_TRUE(Scratch.isValid());
     ASSERT_TRUE(QDir().mkpath(Folder()));
-    const QString runtime = Scratch.path() + "/runtime";
-    ASSERT_TRUE(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString& folder : {RuntimeFolder(), TemporaryFolder()}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     WritePlayersFile();
 }
 
@@ -69,6 +70,9 @@ QProcessEnvironment GameProcessTest::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", Scratch.path() + "/data");
     environment.insert("XDG_RUNTIME_DIR", RuntimeFolder());
+    // What the game puts in its temporary folder goes with the test's: the toolkit makes a
+    // runtime folder of its own there when it finds the given one open to others.
+    environment.insert("TMPDIR", TemporaryFolder());
     environment.remove("SESSION_MANAGER");
     // A sanitizer build would report the toolkit's caches kept to the end as leaks.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");

@@ -63,8 +63,9 @@ protected:
     QString SettingsPath() const;
     QString LockPath() const { return SettingsPath() + ".lock"; }
     QString RuntimeFolder() const { return Scratch.path() + "/runtime"; }
+    QString TemporaryFolder() const { return Scratch.path() + "/tmp"; }
 
-    // The environment of the test's run, with this test's data and runtime folders.
+    // The environment of the test's run, with this test's data, runtime and temporary folders.
     QProcessEnvironment Environment() const;
 
     // Starts the game on that platform (and display) with this test's data folder.

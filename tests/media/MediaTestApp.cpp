@@ -1,5 +1,7 @@
 #include "MediaTestApp.h"
 
+#include "RuntimeFolder.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,11 +18,16 @@ public:
         static int argc = 1;
         static char name[] = "media_tests";
         static char* argv[] = {name, nullptr};
+        mRuntime = std::make_unique<RuntimeFolder>();
         mApp = std::make_unique<QGuiApplication>(argc, argv);
     }
-    void TearDown() override { mApp.reset(); }
+    void TearDown() override {
+        mApp.reset();
+        mRuntime.reset();
+    }
 
 private:
+    std::unique_ptr<RuntimeFolder> mRuntime;
     std::unique_ptr<QGuiApplication> mApp;
 };
 

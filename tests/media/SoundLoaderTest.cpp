@@ -1,5 +1,6 @@
 #include "SoundLoader.h"
 
+#include "DeathTestChild.h"
 #include "GameState.h"
 #include "MediaFiles.h"
 #include "MediaTestApp.h"
@@ -214,8 +215,10 @@ TEST_F(SoundLoading, WithoutAnAudioOutputOneLineSaysTheGamePlaysSilently) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            LoadWithoutAnOutput();
-            std::_Exit(HasFailure() ? 1 : 0);
+            const bool held = DeathTestChild::Check([this] { LoadWithoutAnOutput(); });
+            // The child's own copy of the folder; _Exit runs no destructor to remove it.
+            Dir.remove();
+            std::_Exit(held ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

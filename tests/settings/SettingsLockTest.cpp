@@ -294,6 +294,30 @@ protected:
     bool ShareFolder() const {
         return ::chmod(QFile::encodeName(Folder()).constData(), 01777) == 0;
     }
+    // Why the superuser's start of another account cannot come to the test's folder; empty
+    // where it can. A run given a temporary folder of its own (TMPDIR) may have it closed to
+    // others, and the start would then fail for that alone.
+    std::string NobodyKeptOut() const {
+        if (!Nobody())
+            return "no account nobody to start as";
+        const QByteArray home = QFile::encodeName(Home.path());
+        const pid_t child = ::fork();
+        if (child == 0) {
+            struct stat seen {};
+            ::_exit(!BecomeNobody() ? 2 : ::stat(home.constData(), &seen) == 0 ? 0 : 1);
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            return "no process to look at the test's folder as nobody";
+        if (WEXITSTATUS(status) == 2)
+            return "this run cannot start a process as nobody";
+        if (WEXITSTATUS(status) == 1)
+            return "nobody cannot reach the test's folder in " + QDir::tempPath().toStdString() +
+                   ", a temporary folder closed to other accounts";
+        return {};
+    }
+    // The same for a test whose other account's start is the superuser's only.
+    std::string AnotherAccountKeptOut() const { return ::geteuid() == 0 ? NobodyKeptOut() : ""; }
 };
 
 TEST_F(SettingsLockTest, SecondGameFindsTheFileTakenUntilTheFirstEnds) {
@@ -330,6 +354,8 @@ TEST_F(SettingsLockTest, AFolderTheGameMayNotWriteIsNamedAtTheStart) {
     ASSERT_TRUE(QDir().mkpath(Folder()));
     Attempt attempt;
     if (::geteuid() == 0) {
+        if (const std::string kept = NobodyKeptOut(); !kept.empty())
+            GTEST_SKIP() << kept;
         // The superuser writes anywhere: an account that may only read the folder starts.
         OpenToNobody(Home.path(), Folder());
         QFile::setPermissions(Folder(), QFileDevice::Permissions(0x7755));
@@ -591,6 +617,8 @@ TEST_P(LeftLockFile, IsTakenOverOnlyWhenNoGameHoldsIt) {
     // Only the owner's account tells another account's unreadable lock from the player's own.
     if ((sticky || unreadable) && !asNobody)
         GTEST_SKIP() << "only the superuser can leave a file of another account";
+    if (const std::string kept = asNobody ? NobodyKeptOut() : ""; !kept.empty())
+        GTEST_SKIP() << kept;
     switch (c.Kind) {
     case Thing::File: {
         QFile file(path);
@@ -840,6 +868,8 @@ TEST_F(SettingsLockTest, ALockThatCannotBeRemovedIsHeldForTheWholeRun) {
 TEST_F(SettingsLockTest, InASharedFolderAnotherAccountsDeadLockIsHeldAgainstEveryAccount) {
     if (::geteuid() != 0 || !Nobody())
         GTEST_SKIP() << "only the superuser can leave a file of another account";
+    if (const std::string kept = NobodyKeptOut(); !kept.empty())
+        GTEST_SKIP() << kept;
     const QString path = SettingsLock::LockPath();
     ASSERT_TRUE(QDir().mkpath(Folder()));
     LeaveDeadLock(path);
@@ -858,6 +888,8 @@ TEST_F(SettingsLockTest, InASharedFolderAnotherAccountsDeadLockIsHeldAgainstEver
 }
 
 TEST_F(SettingsLockTest, AGameThatDiedButIsNotYetCollectedIsTakenOver) {
+    if (const std::string kept = AnotherAccountKeptOut(); !kept.empty())
+        GTEST_SKIP() << kept;
     const QString path = SettingsLock::LockPath();
     ASSERT_TRUE(QDir().mkpath(Folder()));
     const pid_t dead = ::fork();
@@ -875,6 +907,8 @@ TEST_F(SettingsLockTest, AGameThatDiedButIsNotYetCollectedIsTakenOver) {
 }
 
 TEST_F(SettingsLockTest, ASettingsFileTheGameMayNotWriteIsNamedAtTheStart) {
+    if (const std::string kept = AnotherAccountKeptOut(); !kept.empty())
+        GTEST_SKIP() << kept;
     const QString path = SettingsLock::LockPath();
     const QString settings = SettingsFile::FilePath();
     ASSERT_TRUE(QDir().mkpath(Folder()));
@@ -1029,6 +1063,8 @@ TEST_P(HiddenGame, ItsLockIsTakenOverOnlyWhereNoGameHoldsIt) {
     const auto& [c, shared] = GetParam();
     if (::geteuid() != 0 || !Nobody())
         GTEST_SKIP() << "only the superuser can run a game of another account";
+    if (const std::string kept = NobodyKeptOut(); !kept.empty())
+        GTEST_SKIP() << kept;
     const QString path = SettingsLock::LockPath();
     const QByteArray name = QFile::encodeName(path);
     ASSERT_TRUE(QDir().mkpath(Folder()));
@@ -1151,6 +1187,8 @@ INSTANTIATE_TEST_SUITE_P(Locks, WithoutFileLocks, ::testing::ValuesIn(Unlockable
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SettingsLockTest, WithoutFileLocksASecondGameFindsTheFirstRunning) {
+    if (const std::string kept = AnotherAccountKeptOut(); !kept.empty())
+        GTEST_SKIP() << kept;
     const QString path = SettingsLock::LockPath();
     ASSERT_TRUE(QDir().mkpath(Folder()));
     const Report report = InAChild([&] {
@@ -1247,8 +1285,8 @@ TEST_P(SettingsFileAtTheStart, IsSaidNotToBeKeptOnlyWhereTheCloseCannotSaveIt) {
     const bool asNobody = ::geteuid() == 0;
     if (c.Whose != FileOf::Player && !asNobody)
         GTEST_SKIP() << "only the superuser can leave a file of another account";
-    if (asNobody && !Nobody())
-        GTEST_SKIP() << "no account to play as";
+    if (const std::string kept = asNobody ? NobodyKeptOut() : ""; !kept.empty())
+        GTEST_SKIP() << kept;
     const QString path = SettingsLock::LockPath();
     const QString settings = SettingsFile::FilePath();
     const QByteArray name = QFile::encodeName(settings);
@@ -1397,6 +1435,8 @@ TEST_F(SettingsLockTest, OfGamesStartingTogetherOverALockACrashLeftOnePlays) {
 TEST_F(SettingsLockTest, OfTwoAccountsStartingTogetherOverALockInASharedFolderOnePlays) {
     if (::geteuid() != 0 || !Nobody())
         GTEST_SKIP() << "only the superuser can start games of two accounts";
+    if (const std::string kept = NobodyKeptOut(); !kept.empty())
+        GTEST_SKIP() << kept;
     constexpr int Rounds = 20;
     constexpr int Games = 4;
     const QString path = SettingsLock::LockPath();
