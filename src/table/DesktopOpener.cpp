@@ -43,7 +43,8 @@ void DesktopOpener::Open(const QUrl& page, PageOpener::Failed failed) {
 DesktopOpener::DesktopOpener(SessionProcess& opener, PageOpener::Failed failed)
     : QObject(QCoreApplication::instance()), mOpener(&opener), mFailed(std::move(failed)) {
     connect(&opener, &SessionProcess::Ended, this, &DesktopOpener::Ended);
-    QTimer::singleShot(Watch, this, &DesktopOpener::WatchEnded);
+    // Precise: a coarse timer of this length may end the watch a quarter second early.
+    QTimer::singleShot(Watch, Qt::PreciseTimer, this, &DesktopOpener::WatchEnded);
 }
 
 void DesktopOpener::WatchEnded() {
