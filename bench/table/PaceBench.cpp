@@ -27,13 +27,16 @@ double WallSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Whether the window opened on the game's pictures and sounds: without them no flight is what
+// the game shows.
+bool sOpened = false;
+
 // The opened, shown window at dice speed 5, silent, on the real pacing clock.
 TableLayout& Table() {
     static TableLayout* window = [] {
         GameFolder::SetPath(QStringLiteral(VELLORAN_BUNDLE_DIR));
         TableLayout* w = &TableLayout::Window();
-        w->Event_Open();
-        w->LoadLateMedia();
+        sOpened = w->Event_Open() && w->LoadLateMedia();
         w->show();
         QApplication::processEvents();
         CalcsModule& calcs = CalcsModule::Shared();
@@ -43,6 +46,15 @@ TableLayout& Table() {
         return w;
     }();
     return *window;
+}
+
+// True, with the reason given, when there is no game to measure.
+bool Refused(benchmark::State& state) {
+    Table();
+    if (!sOpened)
+        state.SkipWithError("the game's media did not load from " VELLORAN_BUNDLE_DIR
+                            "; build the target velloran_media_set");
+    return !sOpened;
 }
 
 // Wall and CPU time (of the whole process, every thread) of what runs inside one iteration.
@@ -59,6 +71,8 @@ struct Spent {
 };
 
 void BM_DiceFlightCpuShareOfWallTime(benchmark::State& state) {
+    if (Refused(state))
+        return;
     DragCanvas& canvas = *Table().Canvas1();
     Spent spent;
     for (auto _ : state)
@@ -78,7 +92,8 @@ void BM_DiceFlightCpuShareOfWallTime(benchmark::State& state) {
 BENCHMARK(BM_DiceFlightCpuShareOfWallTime)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_ChipFlightToTheHouse(benchmark::State& state) {
-    Table();
+    if (Refused(state))
+        return;
     CalcsModule& calcs = CalcsModule::Shared();
     const int64_t framesBefore = Table().Canvas1()->FramesShown();
     Spent spent;
