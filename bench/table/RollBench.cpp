@@ -92,12 +92,7 @@ public:
         if (!answer)
             return false;
         mRecorded = long((*answer)[0]);
-        if (mRecorded != rolls) {
-            mProblem = "the game recorded " + std::to_string(mRecorded) + " of " +
-                       std::to_string(rolls) + " rolls";
-            return false;
-        }
-        return true;
+        return AllRecorded(mRecorded, rolls);
     }
     // The rolls of the session the game had recorded at the last PlayTo.
     long Recorded() const { return mRecorded; }
@@ -108,11 +103,8 @@ public:
             return std::nullopt;
         const Timing timing{(*answer)[0], (*answer)[1], long((*answer)[2]), (*answer)[3]};
         // Rolls that were not played, or played on an empty table, are no measure of a roll.
-        if (timing.Recorded != rolls) {
-            mProblem = "the game recorded " + std::to_string(timing.Recorded) + " of " +
-                       std::to_string(rolls) + " rolls";
+        if (!AllRecorded(timing.Recorded, rolls))
             return std::nullopt;
-        }
         if (timing.Settled <= 0) {
             mProblem = "no money was settled in " + std::to_string(rolls) + " rolls";
             return std::nullopt;
@@ -128,6 +120,15 @@ public:
     std::string Problem() const { return mName + "'s player: " + mProblem; }
 
 private:
+    // Whether the game recorded every roll asked of it; says so where it did not.
+    bool AllRecorded(long recorded, long asked) {
+        if (recorded == asked)
+            return true;
+        mProblem = "the game recorded " + std::to_string(recorded) + " of " +
+                   std::to_string(asked) + " rolls";
+        return false;
+    }
+
     // The numbers the player answers, none when it failed or said anything else.
     std::optional<std::vector<double>> Ask(const QByteArray& command, qsizetype count) {
         if (mProcess.state() != QProcess::Running && !mProcess.waitForStarted(AnswerLimitMs)) {
