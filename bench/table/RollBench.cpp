@@ -8,8 +8,10 @@
 // lengthens, through the caches the cores share and the clock speed the load allows: the same
 // window has cost a quarter more under load. So late and early windows alternate, which goes
 // first changing every round, each round sets its late window against its early one, and the
-// median of the rounds decides. Every player runs on one and the same core, so no window pays for
-// moving between cores, and late and early meet the same neighbours.
+// median of the rounds decides. Where the system allows it (the one_core counter says so), every
+// player runs on the last core the benchmark may use, so no window pays for moving between cores;
+// where not, the players go where the system puts them. Two benchmarks started at once pick the
+// same core and share it, each then taking about twice as long.
 #include <QCoreApplication>
 #include <QProcess>
 
@@ -85,7 +87,7 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    // Plays on until the game has recorded that many rolls of the session; false when it has
+    // Plays the rolls that take the session to that many, once; false when the game has then
     // recorded any other number.
     bool PlayTo(long rolls) {
         const auto answer = Ask("play " + QByteArray::number(qlonglong(rolls)), 1);

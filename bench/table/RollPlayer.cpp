@@ -2,8 +2,8 @@
 // money before each roll. Every pause looks at the event loop as the game's clock does, so each
 // frame is painted, but its time runs ahead at once. It plays as its standard input says, one
 // command a line, and answers each on a line of its own:
-//   play N        plays on with the session's own dice until  -> the rolls the game has recorded
-//                 the game has recorded N rolls
+//   play N        plays, with the session's own dice, the     -> the rolls the game has recorded
+//                 rolls that take the session to N, once
 //   time N SEED   plays N rolls twice from one table state    -> CPU and wall milliseconds a roll,
 //                 with dice seeded SEED, timing the second       rolls recorded and dollars
 //                                                                 settled, of the timed rolls
