@@ -1,4 +1,5 @@
 #include "GameProcessTest.h"
+#include "ProcessEnd.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -321,8 +322,7 @@ TEST_F(LockRaceTest, AClosingGameHeldUpAtItsLocksRemovalNeverLeavesTwoGamesAtThe
             const std::vector<std::string> atTables = AtTheirTables({{"A", a}, {"B", b}});
             ASSERT_LE(atTables.size(), 1u) << "two tables: " << ::testing::PrintToString(atTables);
         }
-        ASSERT_TRUE(sandboxA.state() == QProcess::NotRunning ||
-                    sandboxA.waitForFinished(SignalEndLimitMs + 4 * RemovalHeldUpMs))
+        ASSERT_TRUE(EndedWithin(sandboxA, SignalEndLimitMs + 4 * RemovalHeldUpMs))
             << "game A went on after TERM";
         EXPECT_EQ(sandboxA.exitCode(), 0);
         EXPECT_TRUE(tracer.waitForFinished(SignalEndLimitMs)) << "strace went on without A";

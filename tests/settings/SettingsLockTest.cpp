@@ -13,6 +13,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
@@ -423,23 +424,47 @@ QByteArray DeadOwner() {
     return Owner(999999999, QSysInfo::machineHostName());
 }
 // Another game, as far as a lock's lines can tell: a copy of this test's process, which runs until
-// the test program ends (its pipe's last writer goes then).
-pid_t OtherGamePid() {
-    static const pid_t pid = [] {
+// the test program ends (its pipe's last writer goes then). The program ends it and waits for it
+// as it ends, so that no copy outlives it.
+class OtherGame {
+public:
+    OtherGame() {
         int lives[2];
         if (::pipe2(lives, O_CLOEXEC) != 0)
-            return pid_t(-1);
-        const pid_t copy = ::fork();
-        if (copy == 0) {
+            return;
+        mPid = ::fork();
+        if (mPid == 0) {
             ::close(lives[1]);
             char byte = 0;
             (void)!::read(lives[0], &byte, 1);
             ::_exit(0);
         }
         ::close(lives[0]);
-        return copy;
-    }();
-    return pid;
+        if (mPid > 0)
+            mLives = lives[1];
+        else
+            ::close(lives[1]);
+    }
+    ~OtherGame() {
+        if (mPid <= 0)
+            return;
+        ::close(mLives);
+        // A forked child of a test that exits here has no such child to wait for.
+        while (::waitpid(mPid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    OtherGame(const OtherGame&) = delete;
+    OtherGame& operator=(const OtherGame&) = delete;
+
+    pid_t Pid() const { return mPid; }
+
+private:
+    pid_t mPid = -1;
+    int mLives = -1;
+};
+pid_t OtherGamePid() {
+    static const OtherGame game;
+    return game.Pid();
 }
 // A thread of this test's process that lives as long as it does.
 pid_t ThreadOfThisProcess() {

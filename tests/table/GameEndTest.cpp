@@ -1,5 +1,6 @@
 #include "OpenerStub.h"
 #include "ProbeGame.h"
+#include "ProcessEnd.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -58,7 +59,9 @@ TEST_P(GameEnd, LeavesTheOpenerAndItsBrowserRunningAndSaysNothing) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return stub.BrowserStarted(); }, OpenerStub::Generous));
         ASSERT_EQ(::kill(-group, SIGINT), 0);
     }
-    ASSERT_TRUE(game.Process().waitForFinished(OpenerStub::Generous));
+    // The probe ends within moments of the opener's start, often while the waits above run the
+    // event loop.
+    ASSERT_TRUE(EndedWithin(game.Process(), OpenerStub::Generous));
     if (interrupt) {
         EXPECT_EQ(game.Process().exitStatus(), QProcess::CrashExit);
     } else {
